@@ -1,7 +1,7 @@
 #include "shell/Application.h"
+#include "shell/MessageBox.h"
 #include "shell/StartupWarmUp.h"
 
-#include <QMessageBox>
 #include <QWidget>
 
 TApplication *Application = nullptr;
@@ -61,7 +61,7 @@ void TApplication::ShowException(const std::exception &e)
     QString text = QString::fromLocal8Bit(e.what());
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    QMessageBox::critical(nullptr, m_title, text);
+    ShowMessageBox(m_mainForm, QMessageBox::Critical, m_title, text);
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -10,7 +10,7 @@
 TFormVEXAStartup *FormVEXAStartup = nullptr;
 
 TFormVEXAStartup::TFormVEXAStartup(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FormVEXAStartup"));
     setWindowTitle(QStringLiteral("FormVEXAStartup"));

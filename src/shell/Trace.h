@@ -1,7 +1,7 @@
 // Diagnostic traces, off unless switched on through Qt's logging rules, for example
 //   QT_LOGGING_RULES="vexa.*.debug=true" ./VEXA-TOLM
-// vexa.actions   each action executed, by name
-// vexa.messages  each message box and question, with its text and answer
+// vexa.actions   each action executed, by name, and the file its file dialog accepted
+// vexa.messages  each message box and question, with its text, its buttons' places and the answer
 // vexa.documents text and caret of the document windows as they change
 // vexa.startup   the splash window shown (painted) and freed
 #pragma once

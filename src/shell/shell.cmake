@@ -3,6 +3,7 @@ target_sources(vexacore PRIVATE
   src/shell/FVEXAAbout.h src/shell/FVEXAAbout.cpp
   src/shell/FVEXAStartup.h src/shell/FVEXAStartup.cpp
   src/shell/Forms.h src/shell/Forms.cpp
+  src/shell/MessageBox.h src/shell/MessageBox.cpp
   src/shell/ProductPanel.h src/shell/ProductPanel.cpp
   src/shell/ShowPainted.h
   src/shell/StartupWarmUp.h src/shell/StartupWarmUp.cpp
