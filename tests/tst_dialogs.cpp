@@ -409,6 +409,8 @@ private slots:
     void pressingWithoutClosing_data();
     void pressingWithoutClosing();
     void closeQueryDecides();
+    void altCharacterWithoutAccessKeyDoesNothing_data();
+    void altCharacterWithoutAccessKeyDoesNothing();
     void modulationSwitching_data();
     void modulationSwitching();
     void hiddenGroupsKeepTheirValues();
@@ -956,6 +958,54 @@ void TestDialogs::pressingWithoutClosing()
     QVERIFY(stayedOpen);
     QCOMPARE(during, before);
     QCOMPARE(executed, executes.isEmpty() ? QStringList() : QStringList{executes});
+}
+
+void TestDialogs::altCharacterWithoutAccessKeyDoesNothing_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const int alt = Qt::AltModifier, shiftAlt = Qt::ShiftModifier | Qt::AltModifier;
+    QTest::newRow("frequency parameters, Minimum, Shift+Alt+P") << FreqOptions << "Edit1" << int(Qt::Key_P) << shiftAlt;
+    QTest::newRow("frequency parameters, Minimum, Alt+X") << FreqOptions << "Edit1" << int(Qt::Key_X) << alt;
+    QTest::newRow("frequency parameters, Minimum, Alt+1") << FreqOptions << "Edit1" << int(Qt::Key_1) << alt;
+    QTest::newRow("frequency parameters, unit list, Alt+G") << FreqOptions << "ComboBox1" << int(Qt::Key_G) << alt;
+    QTest::newRow("level parameters, unit list, Alt+N") << YOptions << "ComboBox1" << int(Qt::Key_N) << alt;
+    QTest::newRow("level parameters, unit list, Alt+K") << YOptions << "ComboBox1" << int(Qt::Key_K) << alt;
+}
+
+void TestDialogs::altCharacterWithoutAccessKeyDoesNothing()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto dialog = CreateDialog(form);
+    TParamDialogFrame *d = dialog.get();
+    auto *target = Child(d, focus);
+    QVERIFY(target);
+    const QStringList before = Snapshot(d);
+    QStringList after;
+    bool stayedOpen = false;
+    bool plainKeyTypes = true;
+    RunModal(d, [&] {
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        Press(d, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        stayedOpen = d->isVisible();
+        after = Snapshot(d);
+        // The same key without Alt still reaches the control.
+        if (auto *edit = qobject_cast<QLineEdit *>(target)) {
+            const qsizetype was = edit->text().size();
+            Press(d, Qt::Key(key));
+            plainKeyTypes = edit->text().size() == was + 1;
+        }
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(after, before);
+    QVERIFY2(plainKeyTypes, "the same key without Alt did not reach the control");
 }
 
 void TestDialogs::closeQueryDecides()

@@ -73,6 +73,7 @@ private slots:
     void keyNotTakenByChildFormGoesToMainForm();
     void modalWindowBlocksMainFormShortcuts();
     void capsLockCapitalsReachTheText();
+    void heldKeyRepeatsItsActionAndNothingReachesTheText();
 };
 
 void TestShortCuts::text_data()
@@ -317,6 +318,62 @@ void TestShortCuts::capsLockCapitalsReachTheText()
     QTest::keyClick(f.window.windowHandle(), Qt::Key_L, Qt::ShiftModifier);
     QCOMPARE(f.ran, QStringList{"L"});
     QCOMPARE(f.text->toPlainText().toUpper(), QStringLiteral("LM"));
+    TShortCutDispatcher::Instance().UnregisterForm(&f.window);
+}
+
+void TestShortCuts::heldKeyRepeatsItsActionAndNothingReachesTheText()
+{
+    Form f;
+    TAction *right = f.Add(f.first, MakeShortCut(VK::Right), "right");
+    f.Show(TShortCutDispatcher::Instance(), true);
+    f.text->setPlainText("abc");
+    f.text->moveCursor(QTextCursor::Start);
+    f.text->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), f.text);
+    QWindow *window = f.window.windowHandle();
+    // Held down: the press and each repeat step once, as a held key does on the classic desktop.
+    QTest::keyPress(window, Qt::Key_Right);
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QTest::keyRelease(window, Qt::Key_Right);
+    QCOMPARE(f.ran, (QStringList{"right", "right", "right"}));
+    QCOMPARE(f.text->textCursor().position(), 0);
+
+    // X key events as the X server sends them: the physical key code and the server's time.
+    auto x11 = [window](QEvent::Type type, quint64 time) {
+        QKeyEvent event(type, Qt::Key_Right, Qt::NoModifier, 114, 0xff53, 0);
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    const auto caret = [&f] { return f.text->textCursor().position(); };
+    // From here on the action refuses the key: what still does not move the caret is eaten as the held key's.
+    x11(QEvent::KeyPress, 1000);
+    QCOMPARE(f.ran.size(), 4);
+    right->OnExecute = nullptr;
+    // A repeat is a release and a press at one time, even when not flagged as a repeat.
+    x11(QEvent::KeyRelease, 1660);
+    x11(QEvent::KeyPress, 1660);
+    QCOMPARE(caret(), 0);
+    // A second press without a release between is a repeat too.
+    x11(QEvent::KeyPress, 1700);
+    QCOMPARE(caret(), 0);
+    x11(QEvent::KeyRelease, 1720);
+    // Pressed again later: a new key press, which the refusing action lets through to the text.
+    x11(QEvent::KeyPress, 2500);
+    QCOMPARE(caret(), 1);
+    QCOMPARE(f.ran.size(), 4);
+
+    // While another program has the keyboard a release may never come: the next press is a fresh one.
+    right->OnExecute = [&f](QObject *) { f.ran << "right"; };
+    right->SetEnabled(true);
+    x11(QEvent::KeyPress, 3000);
+    QCOMPARE(f.ran.size(), 5);
+    right->OnExecute = nullptr;
+    QApplicationStateChangeEvent away(Qt::ApplicationInactive);
+    QCoreApplication::sendEvent(qApp, &away);
+    x11(QEvent::KeyPress, 9000);
+    QCOMPARE(caret(), 2);
     TShortCutDispatcher::Instance().UnregisterForm(&f.window);
 }
 

@@ -83,17 +83,37 @@ bool TActionManager::ExecuteAction(TCustomAction &action)
     return handled;
 }
 
-TShortCutResult TActionManager::IsShortCut(TShortCut key)
+TCustomAction *TActionManager::ShortCutAction(TShortCut key, TShortCutResult *result)
 {
-    if (key == 0)
-        return TShortCutResult::NotFound;
+    TShortCutResult found = TShortCutResult::NotFound;
+    TCustomAction *taker = nullptr;
     for (TCustomAction *action : std::as_const(m_actions)) {
-        if (!action->HasShortCut(key))
+        if (key == 0 || !action->HasShortCut(key))
             continue;
         // Only the first action with the key is asked; a disabled one lets it go on.
-        return ExecuteAction(*action) ? TShortCutResult::Executed : TShortCutResult::Refused;
+        found = TShortCutResult::Refused;
+        if (State == TActionListState::asNormal) {
+            QPointer<TCustomAction> guard(action);
+            UpdateAction(*action);
+            if (guard && action->Enabled()) {
+                found = TShortCutResult::Executed;
+                taker = action;
+            }
+        }
+        break;
     }
-    return TShortCutResult::NotFound;
+    if (result)
+        *result = found;
+    return taker;
+}
+
+TShortCutResult TActionManager::IsShortCut(TShortCut key)
+{
+    TShortCutResult result = TShortCutResult::NotFound;
+    TCustomAction *action = ShortCutAction(key, &result);
+    if (!action)
+        return result;
+    return ExecuteAction(*action) ? TShortCutResult::Executed : TShortCutResult::Refused;
 }
 
 void TActionManager::ApplyHintRule()

@@ -64,6 +64,13 @@ public:
     bool UpdateAction(TCustomAction &action);
     //! Runs the execute steps; returns whether the action executed.
     bool ExecuteAction(TCustomAction &action);
+    /*!
+      The action that would take a key: the first action in list order with
+      the key, updated, when it is enabled and the manager is in its normal
+      state; null otherwise. `result` says why: NotFound when no action has
+      the key, Refused when the first one with it would not execute.
+    */
+    TCustomAction *ShortCutAction(TShortCut key, TShortCutResult *result = nullptr);
     //! Offers a key to the actions in list order; the first one with the key decides.
     TShortCutResult IsShortCut(TShortCut key);
 

@@ -21,6 +21,7 @@
 #include "images/FRImageList.h"
 #include "shell/FVEXAAbout.h"
 #include "shell/FVEXAStartup.h"
+#include "shell/MessageBox.h"
 #include "shell/Application.h"
 #include "shell/StartupWarmUp.h"
 #include "shell/UVEXATools.h"
@@ -284,6 +285,7 @@ bool TFormVEXAMain::RunDialog(TCommonDialogAction &action)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     settings.FileName = dialog.selectedFiles().constFirst();
+    qCDebug(lcActions, "%s: file dialog accepted %s", qUtf8Printable(action.Name()), qUtf8Printable(settings.FileName));
     return true;
 }
 
@@ -300,18 +302,18 @@ void TFormVEXAMain::ShowCustomizeDialog(TActionManager &manager, bool stayOnTop)
     m_customizeDlg->activateWindow();
 }
 
-QWidget *TFormVEXAMain::DialogParent()
+namespace {
+QString MessageCaption(const QWidget &form)
 {
-    // While this window is not shown yet (the layout file's question at start), a box with it as
-    // parent would stand where the hidden window is; without one it is centred on the screen.
-    return isVisible() ? this : nullptr;
+    return Application ? Application->Title() : form.windowTitle();
 }
+} // namespace
 
 bool TFormVEXAMain::ErrorQuestion(const QString &text)
 {
     qCDebug(lcMessages, "question: %s", qUtf8Printable(text));
-    const bool yes = QMessageBox::critical(DialogParent(), Application ? Application->Title() : windowTitle(), text,
-                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    const bool yes = ShowMessageBox(this, QMessageBox::Critical, MessageCaption(*this), text,
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                      == QMessageBox::Yes;
     qCDebug(lcMessages, "answer: %s", yes ? "Yes" : "No");
     return yes;
@@ -320,8 +322,7 @@ bool TFormVEXAMain::ErrorQuestion(const QString &text)
 void TFormVEXAMain::ShowMessage(const QString &text)
 {
     qCDebug(lcMessages, "message: %s", qUtf8Printable(text));
-    QMessageBox box(QMessageBox::NoIcon, Application ? Application->Title() : windowTitle(), text, QMessageBox::Ok, DialogParent());
-    box.exec();
+    ShowMessageBox(this, QMessageBox::NoIcon, MessageCaption(*this), text);
 }
 
 int TFormVEXAMain::MDIChildCount() const
