@@ -9,6 +9,7 @@
 #include "dialogs/FVEXAYScale.h"
 #include "mainwindow/ActionBarViews.h"
 #include "mainwindow/FVEXAMain.h"
+#include "mainwindow/MenuKeyCues.h"
 #include "mainwindow/Panel.h"
 #include "mainwindow/Splitter.h"
 #include "shell/FVEXAAbout.h"
@@ -52,6 +53,7 @@ private slots:
     void autoHotKeys_data();
     void autoHotKeys();
     void menuRowsShowCaptionPictureAndShortcut();
+    void accessKeysUnderlinedOnlyFromTheKeyboard();
     void openingMenuUpdatesItsActions();
     void usageCountedForMenuChoicesNotForKeys();
     void toolbarButtons_data();
@@ -126,8 +128,8 @@ void TestMenuBar::autoHotKeys_data()
     QTest::newRow("nothing free: unchanged") << QStringList{"&Ab", "ab"} << QStringList{"&Ab", "a&b"};
     QTest::newRow("only punctuation stays without") << QStringList{"?", "&?x"} << QStringList{"?", "&?x"};
     QTest::newRow("literal ampersand kept") << QStringList{"&Rock", "R&&B"} << QStringList{"&Rock", "R&&&B"};
-    QTest::newRow("digits count") << QStringList{"Curve for test: &1", "Curve for test: 1"}
-                                  << QStringList{"Curve for test: &1", "&Curve for test: 1"};
+    QTest::newRow("digits count") << QStringList{"&Set", "S&et", "Se&t", "Set 1"}
+                                  << QStringList{"&Set", "S&et", "Se&t", "Set &1"};
 }
 
 void TestMenuBar::autoHotKeys()
@@ -145,11 +147,14 @@ void TestMenuBar::menuRowsShowCaptionPictureAndShortcut()
     const QList<QAction *> rows = file.actions();
     QCOMPARE(rows.size(), 22);
     QCOMPARE(rows[0]->text(), QStringLiteral("&Load setup and curves..."));
-    QCOMPARE(file.RowText(rows[0]), QStringLiteral("&Load setup and curves...\tCtrl+L"));
+    // Drawn with the mouse in use: no access key underlined.
+    QCOMPARE(file.RowText(rows[0]), QStringLiteral("Load setup and curves...\tCtrl+L"));
     QVERIFY(!rows[0]->icon().isNull());
-    QCOMPARE(file.RowText(rows[9]), QStringLiteral("Sav&e all curves in the active window\tShift+Alt+S"));
+    QCOMPARE(rows[9]->text(), QStringLiteral("Sav&e all curves in the active window"));
+    QCOMPARE(file.RowText(rows[9]), QStringLiteral("Save all curves in the active window\tShift+Alt+S"));
     QVERIFY(rows[5]->isSeparator());
-    QCOMPARE(file.RowText(rows[4]), QStringLiteral("&Factory default setup"));
+    QCOMPARE(rows[4]->text(), QStringLiteral("&Factory default setup"));
+    QCOMPARE(file.RowText(rows[4]), QStringLiteral("Factory default setup"));
     QVERIFY(rows[4]->icon().isNull());
     // No Qt shortcut stands behind a row: the dispatcher owns every key.
     for (QAction *row : rows)
@@ -162,6 +167,57 @@ void TestMenuBar::menuRowsShowCaptionPictureAndShortcut()
     MenuProbe sweep(m_main->ActionManagerTest, &bar->Items()[2].Items());
     emit sweep.aboutToShow();
     QCOMPARE(sweep.actions().constLast()->text(), QStringLiteral("Stop"));
+}
+
+void TestMenuBar::accessKeysUnderlinedOnlyFromTheKeyboard()
+{
+    TActionMainMenuBar *bar = m_main->MenuBarTest;
+    QWindow *window = m_main->windowHandle();
+    const TMenuKeyCues &cues = TMenuKeyCues::Instance();
+    // "&Test parameters" as drawn: keyboard mode highlights "&File" only, so this entry changes by its underline alone.
+    auto entry = [bar] { return bar->grab(bar->actionGeometry(bar->actions().at(1))).toImage(); };
+    auto settle = [] { QCoreApplication::processEvents(); QCoreApplication::processEvents(); };
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QVERIFY(!cues.Shown());
+    const QImage plain = entry();
+
+    // Alt down: the bar underlines its keys; Alt up alone puts it in keyboard mode, where they stay.
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(cues.Shown());
+    QVERIFY(entry() != plain);
+    QTest::keyRelease(window, Qt::Key_Alt);
+    settle();
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QVERIFY(cues.Shown());
+    // Esc ends the keyboard mode and the underlines with it.
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+    QVERIFY(!cues.Shown());
+    QCOMPARE(entry(), plain);
+
+    // A menu opened with the mouse shows none, until a key is pressed in it.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(0)).center());
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    TActionMenu *menu = TopMenu(0);
+    QCOMPARE(QApplication::activePopupWidget(), menu);
+    QVERIFY(!cues.Shown());
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+    QVERIFY(cues.Shown());
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!cues.Shown());
+
+    // The keys work the same without underlines: Alt+W opens the Window menu.
+    QTest::keyClick(window, Qt::Key_W, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), TopMenu(8));
+    QVERIFY(cues.Shown());
+    QTest::keyClick(TopMenu(8)->windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+    QVERIFY(!cues.Shown());
 }
 
 void TestMenuBar::openingMenuUpdatesItsActions()

@@ -72,3 +72,18 @@ QStringList AutoHotKeys(const QStringList &captions)
     }
     return result;
 }
+
+QString HideHotKey(const QString &caption)
+{
+    QString result;
+    result.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) {
+            result += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+            result += QLatin1String("&&");
+            ++i;
+        }
+    }
+    return result;
+}

@@ -16,3 +16,5 @@ QStringList AutoHotKeys(const QStringList &captions);
 QChar HotKeyOf(const QString &caption);
 //! The caption without its access-key marks ("&&" becomes "&").
 QString StripHotKey(const QString &caption);
+//! The caption to draw without its access key underlined: the mark goes, "&&" stays a literal ampersand.
+QString HideHotKey(const QString &caption);

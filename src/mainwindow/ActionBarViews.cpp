@@ -7,6 +7,7 @@
 #include "actions/IdleUpdate.h"
 #include "images/FRImageList.h"
 #include "mainwindow/CustomizeDlg.h"
+#include "mainwindow/MenuKeyCues.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -229,6 +230,8 @@ void TActionMenu::Rebuild()
 void TActionMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
 {
     QMenu::initStyleOption(option, action);
+    if (!TMenuKeyCues::Instance().Shown())
+        option->text = HideHotKey(option->text);
     const TActionClientItem *item = ItemOfRow(action);
     if (!item || item->HasItems() || !item->ShowShortCut || !item->ShortCut)
         return;
@@ -248,7 +251,15 @@ TActionMainMenuBar::TActionMainMenuBar(TActionManager *manager, QWidget *parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAcceptDrops(true);
     ApplyColorMap(this);
+    TMenuKeyCues::Instance();
     connect(&manager->ActionBars(), &TActionBars::Changed, this, &TActionMainMenuBar::Rebuild);
+}
+
+void TActionMainMenuBar::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
+{
+    QMenuBar::initStyleOption(option, action);
+    if (!TMenuKeyCues::Instance().Shown())
+        option->text = HideHotKey(option->text);
 }
 
 int TActionMainMenuBar::InsertIndexAt(const QPoint &pos) const

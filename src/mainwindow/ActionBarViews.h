@@ -62,6 +62,7 @@ public:
     QMdiSubWindow *MaximizedChild() const { return m_maximized; }
 
 protected:
+    void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Customise mode: entries are dragged, not chosen.
     void mousePressEvent(QMouseEvent *event) override;

@@ -5,6 +5,7 @@ target_sources(vexacore PRIVATE
   src/mainwindow/CoolBar.h src/mainwindow/CoolBar.cpp
   src/mainwindow/CustomizeDlg.h src/mainwindow/CustomizeDlg.cpp
   src/mainwindow/FVEXAMain.h src/mainwindow/FVEXAMain.cpp
+  src/mainwindow/MenuKeyCues.h src/mainwindow/MenuKeyCues.cpp
   src/mainwindow/Panel.h src/mainwindow/Panel.cpp
   src/mainwindow/Splitter.h src/mainwindow/Splitter.cpp
   src/mainwindow/FVEXAMainHandlers.cpp
