@@ -237,6 +237,7 @@ private slots:
     void damagedLayoutFileQuestion();
     void readOnlyProgramDirectory();
     void germanKeyboardShortcutsBeforeEditor();
+    void fileDialogOwnsTheKeyboard();
 
 private:
     // The X tools, run against the test's own display.
@@ -839,6 +840,8 @@ void TestRealWindow::damagedLayoutFileQuestion_data()
     QTest::newRow("Alt+Y answers Yes") << QStringLiteral("alt+y") << true;
     QTest::newRow("Return takes the default Yes") << QStringLiteral("Return") << true;
     QTest::newRow("Alt+N answers No") << QStringLiteral("alt+n") << false;
+    // The splash still stands: the question must be above it, whole and clickable.
+    QTest::newRow("a click on Yes answers Yes") << QStringLiteral("click Yes") << true;
 }
 
 void TestRealWindow::damagedLayoutFileQuestion()
@@ -861,7 +864,25 @@ void TestRealWindow::damagedLayoutFileQuestion()
     QCOMPARE(box.name, kTitle);
     QVERIFY2(QFileInfo::exists(layoutFile), "the file went before the question was answered");
 
-    QVERIFY2(Keys(box.id, {key}), "xdotool could not send the answer");
+    if (key.startsWith(QLatin1String("click "))) {
+        const QString button = key.mid(6);
+        const QRegularExpression placed(QStringLiteral("vexa\\.messages: button %1 at (\\d+),(\\d+) (\\d+)x(\\d+)").arg(button));
+        QVERIFY2(WaitFor([&] { return placed.match(Trace()).hasMatch(); }, 5000),
+                 qPrintable(Failure(QStringLiteral("the box did not trace where its %1 button stands").arg(button))));
+        const QRegularExpressionMatch m = placed.match(Trace());
+        const int x = box.x + m.captured(1).toInt() + m.captured(3).toInt() / 2;
+        const int y = box.y + m.captured(2).toInt() + m.captured(4).toInt() / 2;
+        bool splashStands = false;
+        for (quint64 id : VisibleWindowsOfProgram())
+            if (const std::optional<XWindow> w = Window(id); w && w->viewable && w->width == kSplashWidth && w->height == kSplashHeight)
+                splashStands = true;
+        QVERIFY2(splashStands, qPrintable(Failure(QStringLiteral("the splash had gone before the question was answered"))));
+        const ToolRun click = Tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+                                                               QStringLiteral("click"), QStringLiteral("1")});
+        QVERIFY2(click.ok(), "xdotool could not click");
+    } else {
+        QVERIFY2(Keys(box.id, {key}), "xdotool could not send the answer");
+    }
     const QString answer = deletes ? QStringLiteral("vexa.messages: answer: Yes") : QStringLiteral("vexa.messages: answer: No");
     QVERIFY2(TraceAppears(answer, 10000), qPrintable(Failure(QStringLiteral("no \"%1\" trace after %2").arg(answer, key))));
     if (deletes)
@@ -1008,6 +1029,58 @@ void TestRealWindow::germanKeyboardShortcutsBeforeEditor()
     const qsizetype down = after.indexOf(QStringLiteral("executed ActionFrequencyDown"));
     QVERIFY2(eut1 >= 0 && eut1 < eut2 && eut2 < down, qPrintable(Failure(QStringLiteral("the shortcuts ran out of order"))));
     QCOMPARE(after.count(QStringLiteral("vexa.actions: executed ")), 3);
+
+    QVERIFY2(CloseAndExpectExitZero(main.id), qPrintable(Failure(QStringLiteral("Alt+F4 did not end the program with exit code 0"))));
+}
+
+void TestRealWindow::fileDialogOwnsTheKeyboard()
+{
+    QVERIFY2(StartProgram(), qPrintable(Failure(QStringLiteral("the program did not start"))));
+    XWindow main;
+    QVERIFY2(WaitForMainWindow(&main), qPrintable(Failure(QStringLiteral("the main window did not appear"))));
+    QVERIFY2(Keys(main.id, {QStringLiteral("alt+w")}), "xdotool could not send Alt+W");
+    QVERIFY2(WaitFor(
+                 [this] {
+                     for (quint64 id : VisibleWindowsOfProgram())
+                         if (const std::optional<XWindow> w = Window(id); w && w->isMenu())
+                             return true;
+                     return false;
+                 },
+                 5000),
+             qPrintable(Failure(QStringLiteral("Alt+W opened no menu"))));
+    QVERIFY2(Keys(0, {QStringLiteral("n")}), "xdotool could not send N");
+    QVERIFY2(Keys(0, {QStringLiteral("a"), QStringLiteral("b")}), "xdotool could not type");
+    QVERIFY2(TraceAppears(QStringLiteral(": text changed, 2 characters, caret at 2"), 5000),
+             qPrintable(Failure(QStringLiteral("typing \"ab\" into the new document window was not traced"))));
+    const qsizetype afterTyping = Trace().size();
+
+    // Shift+S held long enough to repeat: the save dialog opens on the first press, the repeats and
+    // the release go to it and must leave nothing there nor in the document.
+    const ToolRun hold = Tool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("shift"), QStringLiteral("keydown"),
+                                                          QStringLiteral("s"), QStringLiteral("sleep"), QStringLiteral("1"),
+                                                          QStringLiteral("keyup"), QStringLiteral("s"), QStringLiteral("keyup"),
+                                                          QStringLiteral("shift")});
+    QVERIFY2(hold.ok(), "xdotool could not hold Shift+S");
+    XWindow dialog;
+    QVERIFY2(WaitForDialogWindow(&dialog), qPrintable(Failure(QStringLiteral("Shift+S opened no dialog"))));
+    // The file name field takes typing and editing keys; the main window's shortcut keys do nothing
+    // there, and Alt with a letter that is no access key of the dialog types nothing.
+    QVERIFY2(Keys(dialog.id, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("space"), QStringLiteral("c"),
+                              QStringLiteral("d"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Delete"),
+                              QStringLiteral("F12"), QStringLiteral("shift+alt+p"), QStringLiteral("alt+x"),
+                              QStringLiteral("shift+1"), QStringLiteral("ctrl+l"), QStringLiteral("shift+s"),
+                              QStringLiteral("Return")}),
+             "xdotool could not type into the dialog");
+    const QString accepted = QStringLiteral("vexa.actions: ActionFileSaveCurveAs: file dialog accepted %1/ab !Sd\n").arg(m_workDir);
+    QVERIFY2(TraceAppears(accepted, 10000, afterTyping),
+             qPrintable(Failure(QStringLiteral("the dialog did not accept the file name \"ab !Sd\" typed into it"))));
+    QVERIFY2(Keys(main.id, {QStringLiteral("c")}), "xdotool could not send C");
+    QVERIFY2(TraceAppears(QStringLiteral(": text changed, 3 characters, caret at 3"), 5000, afterTyping),
+             qPrintable(Failure(QStringLiteral("\"c\" did not go in at the end of \"ab\": the document saw a key of the held Shift+S"))));
+    const QString after = Trace().mid(afterTyping);
+    QCOMPARE(after.count(QStringLiteral("vexa.actions: executed ")), 1);
+    QVERIFY(after.contains(QStringLiteral("vexa.actions: executed ActionFileSaveCurveAs")));
+    QCOMPARE(after.count(QStringLiteral(": text changed, ")), 1);
 
     QVERIFY2(CloseAndExpectExitZero(main.id), qPrintable(Failure(QStringLiteral("Alt+F4 did not end the program with exit code 0"))));
 }

@@ -124,7 +124,8 @@ void TestStartup::waitEndsAfterMinimum_data()
     QTest::newRow("exactly 3000 ends it") << 0u << 2999u << 1u << 1;
     QTest::newRow("2999 keeps it going") << 0u << 0u << 2999u << 2;
     QTest::newRow("already past") << 500u << 4000u << 100u << 0;
-    QTest::newRow("counter wraps during the wait") << 0xFFFFF000u << 0xFFFFF000u << 250u << 12;
+    // Started 256 ms before the counter wraps: the wait runs on across 0 for the whole 3000 ms.
+    QTest::newRow("counter wraps during the wait") << 0xFFFFFF00u << 0xFFFFFF00u << 100u << 30;
     QTest::newRow("counter wrapped before the first reading") << 0xFFFFFF00u << 0x00000100u << 1000u << 3;
 }
 
