@@ -141,8 +141,7 @@ void TestMenuBar::autoHotKeys()
 
 void TestMenuBar::menuRowsShowCaptionPictureAndShortcut()
 {
-    TActionBarItem *bar = m_main->MenuBarTest->BarItem();
-    MenuProbe file(m_main->ActionManagerTest, &bar->Items()[0].Items());
+    MenuProbe file(m_main->ActionManagerTest, TItemPath{"MenuBarTest", {0}});
     emit file.aboutToShow();
     const QList<QAction *> rows = file.actions();
     QCOMPARE(rows.size(), 22);
@@ -164,7 +163,7 @@ void TestMenuBar::menuRowsShowCaptionPictureAndShortcut()
     QVERIFY(!rows[0]->text().contains('\t'));
 
     // The Sweep menu's last entry gives no caption of its own and shows its action's.
-    MenuProbe sweep(m_main->ActionManagerTest, &bar->Items()[2].Items());
+    MenuProbe sweep(m_main->ActionManagerTest, TItemPath{"MenuBarTest", {2}});
     emit sweep.aboutToShow();
     QCOMPARE(sweep.actions().constLast()->text(), QStringLiteral("Stop"));
 }
@@ -267,7 +266,7 @@ void TestMenuBar::usageCountedForMenuChoicesNotForKeys()
     TActionClientItem &curveMenu = bar->Items()[3];
     TActionClientItem &select = curveMenu.Items()[0];
     QCOMPARE(select.UsageCount, 1);
-    ActionViews::Choose(*m_main->ActionManagerTest, select.Items()[1]);
+    ActionViews::Choose(*m_main->ActionManagerTest, TItemPath{"MenuBarTest", {3, 0, 1}});
     QCOMPARE(select.Items()[1].UsageCount, 1);
     QCOMPARE(select.UsageCount, 2);
     QCOMPARE(curveMenu.UsageCount, 1);

@@ -94,6 +94,28 @@ void TActionClients::CopySettingsAndItemsFrom(const TActionClients &other)
         Insert(Count(), item->Clone());
 }
 
+QString TItemPath::ToString() const
+{
+    QString text = Bar;
+    for (int index : Indexes)
+        text += QLatin1Char('/') + QString::number(index);
+    return text;
+}
+
+TItemPath TItemPath::FromString(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    TItemPath path{parts.value(0), {}};
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        bool ok = false;
+        const int index = parts[i].toInt(&ok);
+        if (!ok || index < 0)
+            return {};
+        path.Indexes.append(index);
+    }
+    return path;
+}
+
 TActionBarItem::TActionBarItem() : m_items(std::make_unique<TActionClients>()) {}
 
 std::unique_ptr<TActionBarItem> TActionBarItem::Clone() const
@@ -129,6 +151,37 @@ TActionBarItem *TActionBars::FindBar(const QString &barName)
         if (bar->ActionBar == barName)
             return bar.get();
     return nullptr;
+}
+
+TActionClients *TActionBars::List(const TItemPath &path)
+{
+    TActionBarItem *bar = FindBar(path.Bar);
+    if (path.Bar.isEmpty() || !bar)
+        return nullptr;
+    TActionClients *list = &bar->Items();
+    for (int index : path.Indexes) {
+        if (index < 0 || index >= list->Count())
+            return nullptr;
+        list = &(*list)[index].Items();
+    }
+    return list;
+}
+
+TActionClientItem *TActionBars::Item(const TItemPath &path)
+{
+    if (path.IsList())
+        return nullptr;
+    TActionClients *list = List(path.Parent());
+    const int index = path.Indexes.constLast();
+    return list && index >= 0 && index < list->Count() ? &(*list)[index] : nullptr;
+}
+
+void TActionBars::SetCustomizing(bool on)
+{
+    if (m_customizing == on)
+        return;
+    m_customizing = on;
+    emit CustomizingChanged(on);
 }
 
 void TActionBars::Assign(const TActionBars &other)

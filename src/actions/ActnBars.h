@@ -105,6 +105,28 @@ private:
     TActionClientItem *m_owner;
 };
 
+/*!
+  Where an entry stands: the name of its bar control and its index at each
+  level down from the bar (no index: the bar's own list). Views keep this
+  instead of a pointer into the entries, which a change may replace, and
+  resolve it when the user acts; a path that no longer resolves does nothing.
+*/
+struct TItemPath
+{
+    QString Bar;
+    QList<int> Indexes;
+
+    bool IsList() const { return Indexes.isEmpty(); }
+    TItemPath Child(int index) const { return {Bar, Indexes + QList<int>{index}}; }
+    //! The path of the list that holds the entry.
+    TItemPath Parent() const { return {Bar, Indexes.mid(0, Indexes.size() - 1)}; }
+    //! "Bar/2/0": what drag data carries.
+    QString ToString() const;
+    //! The path a text names; an empty Bar when it names none.
+    static TItemPath FromString(const QString &text);
+    bool operator==(const TItemPath &other) const = default;
+};
+
 //! One bar entry: binds one bar control to its items.
 class TActionBarItem
 {
@@ -150,6 +172,17 @@ public:
     void Clear() { m_bars.clear(); }
     //! The entry bound to a bar control, or null.
     TActionBarItem *FindBar(const QString &barName);
+    //! The entry a path names, or null when it names a list or nothing (any more).
+    TActionClientItem *Item(const TItemPath &path);
+    //! The list a path names: a bar's own list, or an entry's sub-entries; null for none.
+    TActionClients *List(const TItemPath &path);
+
+    /*!
+      Customise mode: while it is on, the bars' entries are dragged and
+      dropped instead of chosen. It lives as long as the bars it applies to.
+    */
+    bool Customizing() const { return m_customizing; }
+    void SetCustomizing(bool on);
 
     //! Replaces everything (entries and settings) with a copy of `other`'s.
     void Assign(const TActionBars &other);
@@ -184,7 +217,9 @@ public:
 
 signals:
     void Changed();
+    void CustomizingChanged(bool on);
 
 private:
     std::vector<std::unique_ptr<TActionBarItem>> m_bars;
+    bool m_customizing = false;
 };

@@ -1,6 +1,5 @@
 #include "mainwindow/ActionBarViews.h"
 
-#include "actions/ActnBars.h"
 #include "actions/ActnList.h"
 #include "actions/ActnMan.h"
 #include "actions/HotKeys.h"
@@ -13,29 +12,20 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QEvent>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QSet>
-#include <QTimer>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QStyleOptionMenuItem>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
-// The item a Qt action row stands for.
-const char *const kItemProperty = "vexaItem";
+// The path of the entry a row shows, as text, and whether the row shows its caption.
+const char *const kPathProperty = "vexaPath";
+const char *const kShowCaptionProperty = "vexaShowCaption";
 
-TActionClientItem *ItemOfRow(const QAction *row)
-{
-    return row ? static_cast<TActionClientItem *>(row->property(kItemProperty).value<void *>()) : nullptr;
-}
-
-TActionBarItem *FindBarItem(TActionManager *manager, const QString &name)
-{
-    return manager ? manager->ActionBars().FindBar(name) : nullptr;
-}
 // The bars' colour map: a light warm grey highlight with the normal text on it.
 const QColor kHighlightColor(0xE2, 0xE1, 0xDB);
 
@@ -46,102 +36,227 @@ void ApplyColorMap(QWidget *bar)
     palette.setColor(QPalette::HighlightedText, palette.color(QPalette::WindowText));
     bar->setPalette(palette);
 }
-} // namespace
 
-namespace ActionViews {
-
-namespace {
-QSet<const TActionManager *> &CustomizingManagers()
-{
-    static QSet<const TActionManager *> managers;
-    return managers;
-}
 bool CarriesEntry(const QMimeData *data)
 {
     return data && (data->hasFormat(QLatin1String(TCustomizeDlg::ActionMime))
                     || data->hasFormat(QLatin1String(TCustomizeDlg::ItemMime)));
 }
+
+// An action from the customise dialog is a copy of a source that keeps it; an entry moves.
+Qt::DropAction DropActionFor(const QMimeData *data)
+{
+    return data->hasFormat(QLatin1String(TCustomizeDlg::ActionMime)) ? Qt::CopyAction : Qt::MoveAction;
+}
+
+// Where a row stands in its view; the three kinds of view share no base that has it.
+QRect RowRect(const QWidget *view, QAction *row)
+{
+    if (auto *bar = qobject_cast<const QMenuBar *>(view))
+        return bar->actionGeometry(row);
+    if (auto *menu = qobject_cast<const QMenu *>(view))
+        return menu->actionGeometry(row);
+    if (auto *toolBar = qobject_cast<const QToolBar *>(view))
+        return toolBar->actionGeometry(row);
+    return {};
+}
+
+// Takes a view's rows away; the rows it made go too, a row with a menu together with its menu.
+void ClearRows(QWidget *view)
+{
+    const QList<QAction *> rows = view->actions();
+    for (QAction *row : rows) {
+        view->removeAction(row);
+        if (QMenu *menu = row->menu())
+            menu->deleteLater();
+        else if (row->parent() == view)
+            delete row;
+    }
+}
+
+// The row under a point of a view, or of one of a toolbar's buttons.
+QAction *RowAt(QWidget *widget, const QPoint &pos)
+{
+    if (auto *button = qobject_cast<QToolButton *>(widget))
+        return button->defaultAction();
+    if (auto *bar = qobject_cast<QMenuBar *>(widget))
+        return bar->actionAt(pos);
+    if (auto *menu = qobject_cast<QMenu *>(widget))
+        return menu->actionAt(pos);
+    return nullptr;
+}
 } // namespace
 
-void SetCustomizing(const TActionManager *manager, bool on)
+/*!
+  What the mouse does to the entries of one view (a bar or a menu) while
+  its manager is in customise mode: a press and a move of the platform's
+  drag distance drags the entry; a press and release without that move is a
+  click, which opens the entry's menu if it has one and executes nothing;
+  the view takes entries and actions dropped on it. Outside customise mode
+  it lets every event through.
+*/
+class TCustomizeGestures : public QObject
 {
-    if (on)
-        CustomizingManagers().insert(manager);
-    else
-        CustomizingManagers().remove(manager);
+public:
+    TCustomizeGestures(QWidget *view, TActionManager *manager, TItemPath list, Qt::Orientation orientation)
+        : QObject(view), m_view(view), m_manager(manager), m_list(std::move(list)), m_orientation(orientation)
+    {
+        view->setAcceptDrops(true);
+        view->installEventFilter(this);
+    }
+    //! A child that takes mouse presses itself (a toolbar's button) is watched too.
+    void Watch(QWidget *child) { child->installEventFilter(this); }
+    void SetList(const TItemPath &list) { m_list = list; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int InsertIndexAt(const QPoint &pos) const;
+    void Click(QWidget *widget, QAction *row);
+
+    QWidget *m_view;
+    TActionManager *m_manager;
+    TItemPath m_list;
+    Qt::Orientation m_orientation;
+    QPointer<QWidget> m_pressed;
+    QPoint m_pressPos;
+};
+
+int TCustomizeGestures::InsertIndexAt(const QPoint &pos) const
+{
+    const QList<QAction *> rows = m_view->actions();
+    const bool across = m_orientation == Qt::Horizontal;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QRect r = RowRect(m_view, rows[i]);
+        if (r.isEmpty())
+            continue;
+        const int at = across ? pos.x() : pos.y();
+        if (at < (across ? r.center().x() : r.center().y()))
+            return i;
+        if (at <= (across ? r.right() : r.bottom()))
+            return i + 1;
+    }
+    return int(rows.size());
 }
 
-bool IsCustomizing(const TActionManager *manager)
+void TCustomizeGestures::Click(QWidget *widget, QAction *row)
 {
-    return CustomizingManagers().contains(manager);
+    if (!row || !row->menu())
+        return;
+    if (auto *bar = qobject_cast<QMenuBar *>(widget))
+        bar->setActiveAction(row);
+    else if (auto *menu = qobject_cast<QMenu *>(widget))
+        menu->setActiveAction(row);
+    else if (auto *button = qobject_cast<QToolButton *>(widget))
+        button->showMenu();
 }
 
-bool Drop(TActionManager &manager, const QString &targetBar, int index, const QMimeData *data)
+bool TCustomizeGestures::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!IsCustomizing(&manager) || !CarriesEntry(data))
+    if (!m_manager->ActionBars().Customizing() || !watched->isWidgetType())
         return false;
-    const QByteArray action = data->data(QLatin1String(TCustomizeDlg::ActionMime));
-    const QStringList item = QString::fromUtf8(data->data(QLatin1String(TCustomizeDlg::ItemMime))).split(QLatin1Char('\n'));
-    const bool isAction = data->hasFormat(QLatin1String(TCustomizeDlg::ActionMime));
-    if (!isAction && item.size() != 2)
-        return false;
-    QPointer<TActionManager> guard(&manager);
-    QTimer::singleShot(0, &manager, [guard, targetBar, index, action, item, isAction] {
-        TActionBars &bars = guard->ActionBars();
-        TActionBarItem *target = bars.FindBar(targetBar);
-        if (!target)
-            return;
-        if (isAction) {
-            if (action.isEmpty())
-                bars.InsertSeparator(target->Items(), index);
-            else
-                bars.InsertAction(target->Items(), index, guard->FindAction(QString::fromUtf8(action)));
-            return;
+    auto *widget = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (watched != m_view || !CarriesEntry(drag->mimeData()))
+            return false;
+        drag->setDropAction(DropActionFor(drag->mimeData()));
+        drag->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (watched != m_view)
+            return false;
+        if (ActionViews::Drop(*m_manager, m_list, InsertIndexAt(drop->position().toPoint()), drop->mimeData())) {
+            drop->setDropAction(DropActionFor(drop->mimeData()));
+            drop->accept();
         }
-        if (TActionBarItem *source = bars.FindBar(item[0]))
-            bars.MoveItem(source->Items(), item[1].toInt(), target->Items(), index);
-    });
-    return true;
-}
-
-void DragItem(QWidget *source, TActionManager &manager, const QString &bar, int index)
-{
-    auto *data = new QMimeData;
-    data->setData(QLatin1String(TCustomizeDlg::ItemMime), QStringLiteral("%1\n%2").arg(bar).arg(index).toUtf8());
-    auto *drag = new QDrag(source);
-    drag->setMimeData(data);
-    if (auto *button = qobject_cast<QToolButton *>(source))
-        drag->setPixmap(button->grab());
-    QPointer<TActionManager> guard(&manager);
-    if (drag->exec(Qt::MoveAction) == Qt::IgnoreAction && guard) {
-        // Dropped off every bar: the entry goes, where its bar allows it.
-        QTimer::singleShot(0, guard, [guard, bar, index] {
-            if (TActionBarItem *entry = guard->ActionBars().FindBar(bar))
-                guard->ActionBars().RemoveItem(entry->Items(), index);
-        });
+        return true;
+    }
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return true;
+        m_pressed = widget;
+        m_pressPos = mouse->position().toPoint();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        // Without a press, moving only highlights (and opens submenus), as outside customise mode.
+        if (m_pressed != widget || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        if ((mouse->position().toPoint() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+            return true;
+        m_pressed = nullptr;
+        const TItemPath path = ActionViews::PathOfRow(RowAt(widget, m_pressPos));
+        if (!path.Bar.isEmpty())
+            ActionViews::DragItem(widget, *m_manager, path);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const bool click = m_pressed == widget;
+        m_pressed = nullptr;
+        if (click)
+            Click(widget, RowAt(widget, static_cast<QMouseEvent *>(event)->position().toPoint()));
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
     }
 }
 
-void AcceptDrag(const TActionManager *manager, QDropEvent *event)
+namespace ActionViews {
+
+TItemPath PathOfRow(const QAction *row)
 {
-    if (IsCustomizing(manager) && CarriesEntry(event->mimeData()))
-        event->acceptProposedAction();
+    return row ? TItemPath::FromString(row->property(kPathProperty).toString()) : TItemPath{};
 }
 
-void DropEvent(TActionManager &manager, const QString &bar, int index, QDropEvent *event)
+QAction *MakeRow(TActionManager &manager, const TItemPath &path, QWidget *owner, bool showCaption)
 {
-    if (Drop(manager, bar, index, event->mimeData())) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
+    TActionClientItem *item = manager.ActionBars().Item(path);
+    if (!item)
+        return nullptr;
+    QAction *row = nullptr;
+    if (item->IsSeparator()) {
+        row = new QAction(owner);
+        row->setSeparator(true);
+    } else if (item->HasItems() || !item->Action) {
+        row = (new TActionMenu(&manager, path, owner))->menuAction();
+    } else {
+        row = new QAction(owner);
+        QObject::connect(row, &QAction::triggered, &manager, [&manager, path] { Choose(manager, path); });
     }
+    row->setProperty(kPathProperty, path.ToString());
+    row->setProperty(kShowCaptionProperty, showCaption);
+    if (item->IsSeparator())
+        return row;
+    Sync(*row, *item, manager, showCaption);
+    if (TCustomAction *action = item->Action.data())
+        QObject::connect(action, &TCustomAction::Changed, row, [row, &manager] { Resync(*row, manager); });
+    return row;
 }
 
-void Choose(TActionManager &manager, TActionClientItem &item)
+void Resync(QAction &row, TActionManager &manager)
 {
-    QPointer<TCustomAction> action = item.Action.data();
+    if (const TActionClientItem *item = manager.ActionBars().Item(PathOfRow(&row)); item && !item->IsSeparator())
+        Sync(row, *item, manager, row.property(kShowCaptionProperty).toBool());
+}
+
+void Choose(TActionManager &manager, const TItemPath &path)
+{
+    TActionClientItem *item = manager.ActionBars().Item(path);
+    QPointer<TCustomAction> action = item ? item->Action.data() : nullptr;
     if (!action)
         return;
-    manager.ActionBars().CountUse(item);
+    manager.ActionBars().CountUse(*item);
     action->Execute();
 }
 
@@ -161,64 +276,105 @@ void Sync(QAction &row, const TActionClientItem &item, const TActionManager &man
         row.setToolTip(QString());
         return;
     }
-    row.setEnabled(action->Enabled());
+    // In customise mode every entry can be taken hold of, whatever its action's state.
+    row.setEnabled(action->Enabled() || manager.ActionBars().Customizing());
     row.setCheckable(action->Checked() || action->AutoCheck());
     row.setChecked(action->Checked());
     row.setStatusTip(GetLongHint(action->Hint()));
     row.setToolTip(manager.ActionBars().HintShortCuts ? ActionToolTip(*action) : GetShortHint(action->Hint()));
 }
 
+bool Drop(TActionManager &manager, const TItemPath &list, int index, const QMimeData *data)
+{
+    if (!manager.ActionBars().Customizing() || !CarriesEntry(data))
+        return false;
+    const bool isAction = data->hasFormat(QLatin1String(TCustomizeDlg::ActionMime));
+    const QString action = QString::fromUtf8(data->data(QLatin1String(TCustomizeDlg::ActionMime)));
+    const TItemPath source = TItemPath::FromString(QString::fromUtf8(data->data(QLatin1String(TCustomizeDlg::ItemMime))));
+    if (!isAction && source.IsList())
+        return false;
+    QPointer<TActionManager> guard(&manager);
+    QTimer::singleShot(0, &manager, [guard, list, index, action, source, isAction] {
+        TActionBars &bars = guard->ActionBars();
+        TActionClients *target = bars.List(list);
+        if (!target)
+            return;
+        if (isAction) {
+            if (action.isEmpty())
+                bars.InsertSeparator(*target, index);
+            else
+                bars.InsertAction(*target, index, guard->FindAction(action));
+        } else if (TActionClients *from = bars.List(source.Parent())) {
+            bars.MoveItem(*from, source.Indexes.constLast(), *target, index);
+        }
+    });
+    return true;
+}
+
+void DragItem(QWidget *source, TActionManager &manager, const TItemPath &path)
+{
+    auto *data = new QMimeData;
+    data->setData(QLatin1String(TCustomizeDlg::ItemMime), path.ToString().toUtf8());
+    auto *drag = new QDrag(source);
+    drag->setMimeData(data);
+    if (auto *button = qobject_cast<QToolButton *>(source))
+        drag->setPixmap(button->grab());
+    QPointer<TActionManager> guard(&manager);
+    if (drag->exec(Qt::MoveAction) == Qt::IgnoreAction && guard) {
+        // Dropped off every bar: the entry goes, where its bar allows it.
+        QTimer::singleShot(0, guard, [guard, path] {
+            if (TActionClients *list = guard->ActionBars().List(path.Parent()))
+                guard->ActionBars().RemoveItem(*list, path.Indexes.constLast());
+        });
+    }
+}
+
 } // namespace ActionViews
 
 // ---------------------------------------------------------------- menus
 
-TActionMenu::TActionMenu(TActionManager *manager, TActionClients *items, QWidget *parent)
-    : QMenu(parent), m_manager(manager), m_items(items)
+TActionMenu::TActionMenu(TActionManager *manager, const TItemPath &list, QWidget *parent)
+    : QMenu(parent), m_manager(manager), m_list(list)
 {
     // Update the actions of the menu each time it opens, then draw its rows from them.
     connect(this, &QMenu::aboutToShow, this, &TActionMenu::Rebuild);
     ApplyColorMap(this);
+    new TCustomizeGestures(this, manager, list, Qt::Vertical);
+}
+
+TActionClients *TActionMenu::Items() const
+{
+    return m_manager->ActionBars().List(m_list);
 }
 
 TActionClientItem *TActionMenu::ItemOf(const QAction *row) const
 {
-    return ItemOfRow(row);
+    return m_manager->ActionBars().Item(ActionViews::PathOfRow(row));
 }
 
 void TActionMenu::Rebuild()
 {
-    for (TActionMenu *sub : findChildren<TActionMenu *>(Qt::FindDirectChildrenOnly))
-        sub->deleteLater();
-    clear();
+    ClearRows(this);
+    TActionClients *items = Items();
+    if (!items)
+        return;
     QStringList captions;
-    for (int i = 0; i < m_items->Count(); ++i) {
-        TActionClientItem &item = (*m_items)[i];
+    for (int i = 0; i < items->Count(); ++i) {
+        TActionClientItem &item = (*items)[i];
         if (item.Action)
             item.Action->Update();
         captions << (item.IsSeparator() ? QStringLiteral("-") : item.DisplayCaption());
     }
-    if (m_items->AutoHotKeys)
+    if (items->AutoHotKeys)
         captions = AutoHotKeys(captions);
 
     m_shortcutWidth = 0;
-    for (int i = 0; i < m_items->Count(); ++i) {
-        TActionClientItem &item = (*m_items)[i];
-        if (item.IsSeparator()) {
-            addSeparator();
+    for (int i = 0; i < items->Count(); ++i) {
+        QAction *row = ActionViews::MakeRow(*m_manager, m_list.Child(i), this, true);
+        addAction(row);
+        const TActionClientItem &item = (*items)[i];
+        if (item.IsSeparator())
             continue;
-        }
-        QAction *row = nullptr;
-        if (item.HasItems()) {
-            auto *sub = new TActionMenu(m_manager, &item.Items(), this);
-            row = addMenu(sub);
-        } else {
-            row = addAction(QString());
-            TActionClientItem *itemPtr = &item;
-            TActionManager *manager = m_manager;
-            connect(row, &QAction::triggered, manager, [manager, itemPtr] { ActionViews::Choose(*manager, *itemPtr); });
-        }
-        row->setProperty(kItemProperty, QVariant::fromValue<void *>(&item));
-        ActionViews::Sync(*row, item, *m_manager, true);
         row->setText(captions[i]);
         if (item.ShowShortCut && item.ShortCut)
             m_shortcutWidth = qMax(m_shortcutWidth, fontMetrics().horizontalAdvance(ShortCutToText(item.ShortCut)));
@@ -232,7 +388,7 @@ void TActionMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction *a
     QMenu::initStyleOption(option, action);
     if (!TMenuKeyCues::Instance().Shown())
         option->text = HideHotKey(option->text);
-    const TActionClientItem *item = ItemOfRow(action);
+    const TActionClientItem *item = ItemOf(action);
     if (!item || item->HasItems() || !item->ShowShortCut || !item->ShortCut)
         return;
     // The shortcut column is drawn from the item's data; the Qt action has no shortcut.
@@ -249,10 +405,14 @@ TActionMainMenuBar::TActionMainMenuBar(TActionManager *manager, QWidget *parent)
     setWindowTitle(QStringLiteral("MenuBarTest"));
     setNativeMenuBar(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setAcceptDrops(true);
     ApplyColorMap(this);
     TMenuKeyCues::Instance();
+    new TCustomizeGestures(this, manager, TItemPath{objectName(), {}}, Qt::Horizontal);
     connect(&manager->ActionBars(), &TActionBars::Changed, this, &TActionMainMenuBar::Rebuild);
+    connect(&manager->ActionBars(), &TActionBars::CustomizingChanged, this, [this] {
+        for (QAction *row : actions())
+            ActionViews::Resync(*row, *m_manager);
+    });
 }
 
 void TActionMainMenuBar::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
@@ -262,85 +422,20 @@ void TActionMainMenuBar::initStyleOption(QStyleOptionMenuItem *option, const QAc
         option->text = HideHotKey(option->text);
 }
 
-int TActionMainMenuBar::InsertIndexAt(const QPoint &pos) const
-{
-    return ActionViews::InsertIndexAt(*this, pos);
-}
-
-void TActionMainMenuBar::mousePressEvent(QMouseEvent *event)
-{
-    if (!ActionViews::IsCustomizing(m_manager))
-        return QMenuBar::mousePressEvent(event);
-    m_pressPos = event->position().toPoint();
-    m_pressIndex = int(actions().indexOf(actionAt(m_pressPos)));
-}
-
-void TActionMainMenuBar::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!ActionViews::IsCustomizing(m_manager))
-        return QMenuBar::mouseMoveEvent(event);
-    if (m_pressIndex >= 0 && (event->buttons() & Qt::LeftButton)
-        && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
-        const int index = m_pressIndex;
-        m_pressIndex = -1;
-        // Menu-bar entries move but are never deleted: the bar entry grants no deletion.
-        ActionViews::DragItem(this, *m_manager, objectName(), index);
-    }
-}
-
-void TActionMainMenuBar::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!ActionViews::IsCustomizing(m_manager))
-        return QMenuBar::mouseReleaseEvent(event);
-    m_pressIndex = -1;
-}
-
-void TActionMainMenuBar::dragEnterEvent(QDragEnterEvent *event)
-{
-    ActionViews::AcceptDrag(m_manager, event);
-}
-
-void TActionMainMenuBar::dragMoveEvent(QDragMoveEvent *event)
-{
-    ActionViews::AcceptDrag(m_manager, event);
-}
-
-void TActionMainMenuBar::dropEvent(QDropEvent *event)
-{
-    ActionViews::DropEvent(*m_manager, objectName(), InsertIndexAt(event->position().toPoint()), event);
-}
-
 TActionBarItem *TActionMainMenuBar::BarItem() const
 {
-    return FindBarItem(m_manager, objectName());
+    return m_manager->ActionBars().FindBar(objectName());
 }
 
 void TActionMainMenuBar::Rebuild()
 {
-    for (TActionMenu *menu : findChildren<TActionMenu *>(Qt::FindDirectChildrenOnly))
-        menu->deleteLater();
-    const QList<QAction *> old = actions();
-    clear();
-    qDeleteAll(old);
+    ClearRows(this);
     TActionBarItem *bar = BarItem();
     if (!bar)
         return;
-    TActionClients &items = bar->Items();
-    for (int i = 0; i < items.Count(); ++i) {
-        TActionClientItem &item = items[i];
-        QAction *row = nullptr;
-        if (item.HasItems() || !item.Action) {
-            auto *menu = new TActionMenu(m_manager, &item.Items(), this);
-            row = addMenu(menu);
-        } else {
-            row = addAction(QString());
-            TActionClientItem *itemPtr = &item;
-            TActionManager *manager = m_manager;
-            connect(row, &QAction::triggered, manager, [manager, itemPtr] { ActionViews::Choose(*manager, *itemPtr); });
-        }
-        row->setProperty(kItemProperty, QVariant::fromValue<void *>(&item));
-        ActionViews::Sync(*row, item, *m_manager, true);
-    }
+    const TItemPath list{objectName(), {}};
+    for (int i = 0; i < bar->Items().Count(); ++i)
+        addAction(ActionViews::MakeRow(*m_manager, list.Child(i), this, true));
 }
 
 void TActionMainMenuBar::SetMDIArea(QMdiArea *area)
@@ -439,6 +534,7 @@ void TActionMainMenuBar::UpdateMDIControls()
     m_updatingControls = false;
 }
 
+
 // ---------------------------------------------------------------- toolbars
 
 TActionToolBar::TActionToolBar(TActionManager *manager, const QString &caption, QWidget *parent)
@@ -450,120 +546,69 @@ TActionToolBar::TActionToolBar(TActionManager *manager, const QString &caption, 
     setIconSize(QSize(16, 16));
     // The bars belong to the cool bar, not to a dock area: no Qt bar menu on a right click.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setAcceptDrops(true);
     ApplyColorMap(this);
+    m_gestures = new TCustomizeGestures(this, manager, TItemPath{caption, {}}, Qt::Horizontal);
     connect(&manager->ActionBars(), &TActionBars::Changed, this, &TActionToolBar::Rebuild);
-}
-
-int TActionToolBar::InsertIndexAt(const QPoint &pos) const
-{
-    return ActionViews::InsertIndexAt(*this, pos);
-}
-
-void TActionToolBar::dragEnterEvent(QDragEnterEvent *event)
-{
-    ActionViews::AcceptDrag(m_manager, event);
-}
-
-void TActionToolBar::dragMoveEvent(QDragMoveEvent *event)
-{
-    ActionViews::AcceptDrag(m_manager, event);
-}
-
-void TActionToolBar::dropEvent(QDropEvent *event)
-{
-    ActionViews::DropEvent(*m_manager, objectName(), InsertIndexAt(event->position().toPoint()), event);
+    // In customise mode every button can be taken hold of, that of a disabled action too.
+    connect(&manager->ActionBars(), &TActionBars::CustomizingChanged, this, [this] {
+        for (QAction *row : actions())
+            ActionViews::Resync(*row, *m_manager);
+    });
 }
 
 TActionBarItem *TActionToolBar::BarItem() const
 {
-    return FindBarItem(m_manager, objectName());
+    return m_manager->ActionBars().FindBar(objectName());
 }
 
 void TActionToolBar::Rebuild()
 {
     // The old rows go with their connections: they point into entries that may be gone.
-    const QList<QAction *> old = actions();
-    for (QAction *row : old)
+    for (QAction *row : actions())
         if (QWidget *button = widgetForAction(row))
             TIdleActionUpdater::Instance().RemoveClient(button);
-    clear();
-    qDeleteAll(old);
+    ClearRows(this);
     TActionBarItem *bar = BarItem();
     if (!bar)
         return;
     TActionClients &items = bar->Items();
-    const bool captions = items.CaptionOptions != TCaptionOptions::coNone;
-    setToolButtonStyle(captions ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    setToolButtonStyle(items.CaptionOptions == TCaptionOptions::coNone ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    setIconSize(items.SmallIcons ? QSize(16, 16) : QSize(24, 24));
+    const TItemPath list{objectName(), {}};
     for (int i = 0; i < items.Count(); ++i) {
-        TActionClientItem &item = items[i];
-        if (item.IsSeparator()) {
-            if (QWidget *separator = widgetForAction(addSeparator()))
-                separator->installEventFilter(this);
+        const TActionClientItem &item = items[i];
+        // An entry without a picture shows its caption whatever the option, or it could not be seen.
+        const bool hasPicture = item.ShowGlyph && item.ImageIndex >= 0;
+        const bool showCaption = items.CaptionOptions == TCaptionOptions::coAll || !hasPicture;
+        QAction *row = ActionViews::MakeRow(*m_manager, list.Child(i), this, showCaption);
+        addAction(row);
+        QWidget *widget = widgetForAction(row);
+        if (!widget)
             continue;
-        }
-        QAction *row = addAction(QString());
-        row->setProperty(kItemProperty, QVariant::fromValue<void *>(&item));
-        if (QWidget *button = widgetForAction(row))
-            button->installEventFilter(this);
-        const bool showCaption = items.CaptionOptions == TCaptionOptions::coAll
-                                 || (items.CaptionOptions == TCaptionOptions::coSelective && item.ShowCaption
-                                     && item.ImageIndex < 0);
-        ActionViews::Sync(*row, item, *m_manager, showCaption);
-        TActionClientItem *itemPtr = &item;
-        TActionManager *manager = m_manager;
-        connect(row, &QAction::triggered, manager, [manager, itemPtr] { ActionViews::Choose(*manager, *itemPtr); });
-        if (TCustomAction *action = item.Action.data()) {
-            connect(action, &TCustomAction::Changed, row, [row, itemPtr, manager, showCaption] {
-                ActionViews::Sync(*row, *itemPtr, *manager, showCaption);
-            });
-            if (QWidget *button = widgetForAction(row)) {
-                button->setAccessibleName(StripHotKey(item.DisplayCaption()));
-                TIdleActionUpdater::Instance().AddClient(button, action);
-            }
-        }
+        m_gestures->Watch(widget);
+        widget->installEventFilter(this);
+        auto *button = qobject_cast<QToolButton *>(widget);
+        if (!button)
+            continue;
+        button->setAccessibleName(StripHotKey(item.DisplayCaption()));
+        if (showCaption && !hasPicture)
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // An entry with sub-entries (a menu put on the bar) opens them on a click.
+        if (row->menu())
+            button->setPopupMode(QToolButton::InstantPopup);
+        if (TCustomAction *action = item.Action.data())
+            TIdleActionUpdater::Instance().AddClient(button, action);
     }
 }
 
 bool TActionToolBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (ActionViews::IsCustomizing(m_manager) && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            m_pressPos = mouse->position().toPoint();
-            m_pressIndex = -1;
-            const QList<QAction *> rows = actions();
-            for (int i = 0; i < rows.size(); ++i)
-                if (widgetForAction(rows[i]) == widget)
-                    m_pressIndex = i;
-            return true;
-        }
-        case QEvent::MouseMove: {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            if (m_pressIndex >= 0 && (mouse->buttons() & Qt::LeftButton)
-                && (mouse->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
-                const int index = m_pressIndex;
-                m_pressIndex = -1;
-                ActionViews::DragItem(widget, *m_manager, objectName(), index);
-            }
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            m_pressIndex = -1;
-            return true;
-        default:
-            break;
-        }
-    }
-    if (event->type() == QEvent::ToolTip && !m_manager->ActionBars().ShowHints)
-        return true;
-    // An action without a hint shows no tool tip at all (Qt would fall back to the caption).
     if (event->type() == QEvent::ToolTip) {
+        // No tips at all when switched off; and an action without a hint shows none (Qt would show the caption).
+        if (!m_manager->ActionBars().ShowHints)
+            return true;
         auto *button = qobject_cast<QToolButton *>(watched);
-        const TActionClientItem *item = button ? ItemOfRow(button->defaultAction()) : nullptr;
+        const TActionClientItem *item = button ? m_manager->ActionBars().Item(ActionViews::PathOfRow(button->defaultAction())) : nullptr;
         if (item && item->Action && ActionToolTip(*item->Action).isEmpty())
             return true;
     }

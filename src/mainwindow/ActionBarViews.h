@@ -1,5 +1,7 @@
-// The widgets that show a manager's bar entries: the menu bar and the toolbars.
+// The widgets that show a manager's bar entries: the menu bar, the toolbars and their menus.
 #pragma once
+
+#include "actions/ActnBars.h"
 
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -9,26 +11,25 @@
 
 class QMdiArea;
 class QMimeData;
-class QDropEvent;
-class QMdiSubWindow;
-class TActionBarItem;
-class TActionClientItem;
-class TActionClients;
 class TActionManager;
 class TCustomAction;
+class TCustomizeGestures;
 
 /*!
-  A drop-down menu built from an item list. Its rows are made when it opens,
-  after the actions they show were updated; each row draws its picture, the
-  caption and the shortcut text, without a Qt shortcut behind it.
+  A drop-down menu of the entries below one entry (a menu of the menu bar,
+  a submenu, or the menu of a toolbar button). Its rows are made when it
+  opens, after the actions they show were updated; each row draws its
+  picture, the caption and the shortcut text, without a Qt shortcut behind it.
 */
 class TActionMenu : public QMenu
 {
     Q_OBJECT
 public:
-    TActionMenu(TActionManager *manager, TActionClients *items, QWidget *parent = nullptr);
-    TActionClients *Items() const { return m_items; }
-    //! The item a row shows (null for none).
+    //! `list` names the entry whose sub-entries the menu shows.
+    TActionMenu(TActionManager *manager, const TItemPath &list, QWidget *parent = nullptr);
+    //! The entries shown, as the bars hold them now; null once the entry is gone.
+    TActionClients *Items() const;
+    //! The entry a row shows (null for none).
     TActionClientItem *ItemOf(const QAction *row) const;
 
 protected:
@@ -37,7 +38,7 @@ protected:
 private:
     void Rebuild();
     TActionManager *m_manager;
-    TActionClients *m_items;
+    TItemPath m_list;
     int m_shortcutWidth = 0;
 };
 
@@ -45,9 +46,12 @@ private:
 class TActionMainMenuBar : public QMenuBar
 {
     Q_OBJECT
+    //! The menu bar always stands: the customise dialog offers no way to hide it.
+    Q_PROPERTY(bool AllowHiding READ AllowHiding CONSTANT)
 public:
     explicit TActionMainMenuBar(TActionManager *manager, QWidget *parent = nullptr);
     TActionManager *ActionManager() const { return m_manager; }
+    bool AllowHiding() const { return false; }
     //! Rebuilds the top-level entries from the bar entry.
     void Rebuild();
     TActionBarItem *BarItem() const;
@@ -64,20 +68,10 @@ public:
 protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Customise mode: entries are dragged, not chosen.
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
     void UpdateMDIControls();
-    int InsertIndexAt(const QPoint &pos) const;
     TActionManager *m_manager;
-    QPoint m_pressPos;
-    int m_pressIndex = -1;
     QPointer<QMdiArea> m_mdiArea;
     QPointer<QMdiSubWindow> m_maximized;
     bool m_updatingControls = false;
@@ -87,57 +81,46 @@ private:
 class TActionToolBar : public QToolBar
 {
     Q_OBJECT
+    Q_PROPERTY(bool AllowHiding READ AllowHiding CONSTANT)
 public:
     TActionToolBar(TActionManager *manager, const QString &caption, QWidget *parent = nullptr);
     TActionManager *ActionManager() const { return m_manager; }
+    bool AllowHiding() const { return true; }
     void Rebuild();
     TActionBarItem *BarItem() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
-    int InsertIndexAt(const QPoint &pos) const;
     TActionManager *m_manager;
-    QPoint m_pressPos;
-    int m_pressIndex = -1;
+    TCustomizeGestures *m_gestures;
 };
 
 namespace ActionViews {
-//! Customise mode of every bar of a manager: entries are dragged, not chosen.
-void SetCustomizing(const TActionManager *manager, bool on);
-bool IsCustomizing(const TActionManager *manager);
+//! Where the entry a row shows stands; empty for a row that shows none.
+TItemPath PathOfRow(const QAction *row);
 /*!
-  Applies a drop on a bar: an entry moved from a bar (ItemMime), an action or
-  a separator from the customise dialog (ActionMime). Runs after the drag
-  has finished, since the bars rebuild themselves when their entries change.
+  The one way a bar or menu makes a row for the entry at `path`: a
+  separator; an entry that executes its action when chosen, counting the
+  use; or an entry with sub-entries (or none and no action, as a menu of
+  the menu bar), which opens a drop-down menu of them. `owner` owns the
+  row and its menu.
 */
-bool Drop(TActionManager &manager, const QString &targetBar, int index, const QMimeData *data);
-//! Drags entry `index` of `bar`; dropped off every bar, the entry is removed where allowed.
-void DragItem(QWidget *source, TActionManager &manager, const QString &bar, int index);
-//! A bar in customise mode takes entries and actions dragged onto it.
-void AcceptDrag(const TActionManager *manager, QDropEvent *event);
-void DropEvent(TActionManager &manager, const QString &bar, int index, QDropEvent *event);
-
-//! Where an entry dropped at `pos` goes on a bar laid out in one row.
-template<class Bar>
-int InsertIndexAt(const Bar &bar, const QPoint &pos)
-{
-    const QList<QAction *> rows = bar.actions();
-    for (int i = 0; i < rows.size(); ++i) {
-        const QRect r = bar.actionGeometry(rows[i]);
-        if (pos.x() < r.center().x())
-            return i;
-        if (pos.x() <= r.right())
-            return i + 1;
-    }
-    return int(rows.size());
-}
-//! Executes the action of an item chosen from a menu or a toolbar, counting the use.
-void Choose(TActionManager &manager, TActionClientItem &item);
-//! Copies what an item's row shows (caption, picture, states, hints) into a Qt action.
+QAction *MakeRow(TActionManager &manager, const TItemPath &path, QWidget *owner, bool showCaption);
+//! Shows a row's entry as it is now (its action's states, customise mode).
+void Resync(QAction &row, TActionManager &manager);
+//! Executes the action of the entry at `path`, counting the use; nothing when the entry is gone.
+void Choose(TActionManager &manager, const TItemPath &path);
+//! Copies what an entry shows (caption, picture, states, hints) into its row.
 void Sync(QAction &row, const TActionClientItem &item, const TActionManager &manager, bool showCaption);
-}
+/*!
+  Applies a drop on a list (a bar or a menu) at `index`: an entry moved
+  from a bar or menu (ItemMime), an action or a separator from the
+  customise dialog (ActionMime). Only in customise mode; applied after the
+  drag has finished, since the views rebuild themselves when entries change.
+*/
+bool Drop(TActionManager &manager, const TItemPath &list, int index, const QMimeData *data);
+//! Drags the entry at `path`; dropped off every bar, the entry is removed where allowed.
+void DragItem(QWidget *source, TActionManager &manager, const TItemPath &path);
+} // namespace ActionViews

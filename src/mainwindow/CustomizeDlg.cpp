@@ -1,24 +1,24 @@
 #include "mainwindow/CustomizeDlg.h"
 
-#include "actions/ActnBars.h"
 #include "actions/ActnList.h"
 #include "actions/ActnMan.h"
 #include "actions/HotKeys.h"
 #include "images/FRImageList.h"
-#include "mainwindow/ActionBarViews.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDrag>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 const char *const TCustomizeDlg::ActionMime = "application/x-vexa-action";
@@ -26,36 +26,213 @@ const char *const TCustomizeDlg::ItemMime = "application/x-vexa-item";
 
 namespace {
 
-const int kActionRole = Qt::UserRole + 1;
+const int kNameRole = Qt::UserRole + 1;
+const QString kSeparatorCaption = QStringLiteral("——— separator ———");
 
-// The action list drags action names (and the separator as an empty name).
+/*
+    The action list is a source that keeps what it offers: an action or the
+    separator dragged from it is a copy, so the row stays.
+*/
 class ActionListWidget : public QListWidget
 {
 public:
     using QListWidget::QListWidget;
 
 protected:
-    QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override
+    void startDrag(Qt::DropActions) override
     {
-        if (items.isEmpty())
-            return nullptr;
+        QListWidgetItem *row = currentItem();
+        if (!row)
+            return;
         auto *data = new QMimeData;
-        data->setData(QLatin1String(TCustomizeDlg::ActionMime), items.first()->data(kActionRole).toString().toUtf8());
-        return data;
+        data->setData(QLatin1String(TCustomizeDlg::ActionMime), row->data(kNameRole).toString().toUtf8());
+        auto *drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->setPixmap(row->icon().pixmap(16, 16));
+        drag->exec(Qt::CopyAction);
     }
-    QStringList mimeTypes() const override { return {QLatin1String(TCustomizeDlg::ActionMime)}; }
 };
 
 QString CaptionOf(const TActionClientItem &item)
 {
-    return item.IsSeparator() ? QStringLiteral("——— separator ———") : StripHotKey(item.DisplayCaption());
+    return item.IsSeparator() ? kSeparatorCaption : StripHotKey(item.DisplayCaption());
 }
 
 } // namespace
 
+// ---------------------------------------------------------------- the model the pages show
+
+TCustomizeBars::TCustomizeBars(TActionManager &manager, std::function<QWidget *(const QString &)> barControl,
+                               QObject *parent)
+    : QObject(parent), m_manager(manager), m_barControl(std::move(barControl))
+{
+    connect(&Bars(), &TActionBars::Changed, this, &TCustomizeBars::Changed);
+    // A bar shown or hidden from anywhere (the View menu's toggles) shows in the list at once.
+    for (int i = 0; i < BarCount(); ++i)
+        if (QWidget *control = Control(i))
+            control->installEventFilter(this);
+}
+
+TActionBars &TCustomizeBars::Bars() const
+{
+    return m_manager.ActionBars();
+}
+
+bool TCustomizeBars::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        emit Changed();
+    return false;
+}
+
+int TCustomizeBars::BarCount() const
+{
+    return Bars().Count();
+}
+
+QString TCustomizeBars::BarName(int bar) const
+{
+    return bar >= 0 && bar < BarCount() ? Bars()[bar].ActionBar : QString();
+}
+
+QWidget *TCustomizeBars::Control(int bar) const
+{
+    return m_barControl && bar >= 0 && bar < BarCount() ? m_barControl(Bars()[bar].ActionBar) : nullptr;
+}
+
+QString TCustomizeBars::BarCaption(int bar) const
+{
+    const QWidget *control = Control(bar);
+    return control ? control->windowTitle() : BarName(bar);
+}
+
+bool TCustomizeBars::BarShown(int bar) const
+{
+    const QWidget *control = Control(bar);
+    return control && !control->isHidden();
+}
+
+bool TCustomizeBars::BarCanHide(int bar) const
+{
+    const QWidget *control = Control(bar);
+    return control && control->property("AllowHiding").toBool();
+}
+
+bool TCustomizeBars::IsToolBar(int bar) const
+{
+    return qobject_cast<const QToolBar *>(Control(bar)) != nullptr;
+}
+
+void TCustomizeBars::ShowBar(int bar, bool shown)
+{
+    if (!BarCanHide(bar))
+        return;
+    Bars()[bar].Visible = shown;
+    Control(bar)->setVisible(shown);
+}
+
+TCaptionOptions TCustomizeBars::CaptionOption(int bar) const
+{
+    return bar >= 0 && bar < BarCount() ? Bars()[bar].Items().CaptionOptions : TCaptionOptions::coNone;
+}
+
+void TCustomizeBars::SetCaptionOption(int bar, TCaptionOptions option)
+{
+    if (!IsToolBar(bar) || CaptionOption(bar) == option)
+        return;
+    Bars()[bar].Items().CaptionOptions = option;
+    Bars().NotifyChanged();
+}
+
+void TCustomizeBars::ApplyCaptionOptionToToolBars(TCaptionOptions option)
+{
+    for (int i = 0; i < BarCount(); ++i)
+        if (IsToolBar(i))
+            Bars()[i].Items().CaptionOptions = option;
+    Bars().NotifyChanged();
+}
+
+bool TCustomizeBars::CanReset() const
+{
+    return m_manager.DefaultBars() != nullptr;
+}
+
+void TCustomizeBars::ResetBar(int bar)
+{
+    m_manager.ResetActionBar(BarName(bar));
+}
+
+bool TCustomizeBars::LargeIcons() const
+{
+    for (int i = 0; i < BarCount(); ++i)
+        if (IsToolBar(i) && !Bars()[i].Items().SmallIcons)
+            return true;
+    return false;
+}
+
+void TCustomizeBars::SetLargeIcons(bool on)
+{
+    if (LargeIcons() == on)
+        return;
+    for (int i = 0; i < BarCount(); ++i)
+        if (IsToolBar(i))
+            Bars()[i].Items().SmallIcons = !on;
+    Bars().NotifyChanged();
+}
+
+TActionClients *TCustomizeBars::MenuBarItems() const
+{
+    for (int i = 0; i < BarCount(); ++i)
+        if (qobject_cast<const QMenuBar *>(Control(i)))
+            return &Bars()[i].Items();
+    return nullptr;
+}
+
+bool TCustomizeBars::PersonalizedMenus() const
+{
+    const TActionClients *items = MenuBarItems();
+    return items && items->HideUnused;
+}
+
+void TCustomizeBars::SetPersonalizedMenus(bool on)
+{
+    if (TActionClients *items = MenuBarItems(); items && items->HideUnused != on) {
+        items->HideUnused = on;
+        emit Changed();
+    }
+}
+
+bool TCustomizeBars::ShowTips() const
+{
+    return Bars().ShowHints;
+}
+
+void TCustomizeBars::SetShowTips(bool on)
+{
+    if (Bars().ShowHints == on)
+        return;
+    Bars().ShowHints = on;
+    emit Changed();
+}
+
+bool TCustomizeBars::ShortCutsInTips() const
+{
+    return Bars().HintShortCuts;
+}
+
+void TCustomizeBars::SetShortCutsInTips(bool on)
+{
+    if (Bars().HintShortCuts == on)
+        return;
+    Bars().HintShortCuts = on;
+    Bars().NotifyChanged();
+}
+
+// ---------------------------------------------------------------- the dialog
+
 TCustomizeDlg::TCustomizeDlg(TActionManager &manager, std::function<QWidget *(const QString &)> barControl,
                              QWidget *parent)
-    : QDialog(parent), m_manager(manager), m_barControl(std::move(barControl))
+    : QDialog(parent), m_model(manager, std::move(barControl))
 {
     setObjectName(QStringLiteral("CustomizeDlg"));
     setWindowTitle(QStringLiteral("Customize"));
@@ -63,239 +240,217 @@ TCustomizeDlg::TCustomizeDlg(TActionManager &manager, std::function<QWidget *(co
     auto *layout = new QVBoxLayout(this);
     Tabs = new QTabWidget(this);
     layout->addWidget(Tabs);
+    Tabs->addTab(BuildToolbarsPage(), QStringLiteral("Toolbars"));
+    Tabs->addTab(BuildActionsPage(), QStringLiteral("Actions"));
+    Tabs->addTab(BuildOptionsPage(), QStringLiteral("Options"));
+    auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::close);
+    layout->addWidget(close);
+    resize(720, 440);
 
-    // ---- Toolbars: which bars show, their caption option, and their entries.
-    auto *barsPage = new QWidget;
-    auto *barsLayout = new QGridLayout(barsPage);
-    auto *barsLabel = new QLabel(QStringLiteral("&Toolbars:"), barsPage);
-    barsLayout->addWidget(barsLabel, 0, 0);
-    BarList = new QListWidget(barsPage);
+    connect(&m_model, &TCustomizeBars::Changed, this, [this] {
+        if (isVisible())
+            Refresh();
+    });
+    Refresh();
+}
+
+QWidget *TCustomizeDlg::BuildToolbarsPage()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    auto *barsLabel = new QLabel(QStringLiteral("&Toolbars:"), page);
+    BarList = new QListWidget(page);
     BarList->setObjectName(QStringLiteral("BarList"));
     barsLabel->setBuddy(BarList);
-    barsLayout->addWidget(BarList, 1, 0, 3, 1);
-    auto *captionLabel = new QLabel(QStringLiteral("&Caption options:"), barsPage);
-    CaptionOptions = new QComboBox(barsPage);
+    auto *captionLabel = new QLabel(QStringLiteral("&Caption options:"), page);
+    CaptionOptions = new QComboBox(page);
+    CaptionOptions->setObjectName(QStringLiteral("CaptionOptions"));
     CaptionOptions->addItems({QStringLiteral("None"), QStringLiteral("Selective"), QStringLiteral("All")});
     captionLabel->setBuddy(CaptionOptions);
-    ApplyToAll = new QPushButton(QStringLiteral("A&pply caption option to all toolbars"), barsPage);
-    ResetBar = new QPushButton(QStringLiteral("&Reset to design"), barsPage);
-    barsLayout->addWidget(captionLabel, 4, 0);
-    barsLayout->addWidget(CaptionOptions, 5, 0);
-    barsLayout->addWidget(ApplyToAll, 6, 0);
-    barsLayout->addWidget(ResetBar, 7, 0);
-    auto *itemsLabel = new QLabel(QStringLiteral("&Entries of the selected bar:"), barsPage);
-    ItemList = new QListWidget(barsPage);
+    ApplyToAll = new QPushButton(QStringLiteral("A&pply caption option to all toolbars"), page);
+    ResetBar = new QPushButton(QStringLiteral("&Reset to design"), page);
+    auto *itemsLabel = new QLabel(QStringLiteral("&Entries of the selected bar:"), page);
+    ItemList = new QListWidget(page);
     ItemList->setObjectName(QStringLiteral("ItemList"));
     itemsLabel->setBuddy(ItemList);
-    barsLayout->addWidget(itemsLabel, 0, 1);
-    barsLayout->addWidget(ItemList, 1, 1, 6, 1);
+    MoveUp = new QPushButton(QStringLiteral("Move &up"), page);
+    MoveDown = new QPushButton(QStringLiteral("Move &down"), page);
+    RemoveItem = new QPushButton(QStringLiteral("Re&move"), page);
+    AddAction = new QPushButton(QStringLiteral("&Add selected action"), page);
+    AddSeparator = new QPushButton(QStringLiteral("Add &separator"), page);
+
+    grid->addWidget(barsLabel, 0, 0);
+    grid->addWidget(BarList, 1, 0, 3, 1);
+    grid->addWidget(captionLabel, 4, 0);
+    grid->addWidget(CaptionOptions, 5, 0);
+    grid->addWidget(ApplyToAll, 6, 0);
+    grid->addWidget(ResetBar, 7, 0);
+    grid->addWidget(itemsLabel, 0, 1);
+    grid->addWidget(ItemList, 1, 1, 6, 1);
     auto *buttons = new QVBoxLayout;
-    MoveUp = new QPushButton(QStringLiteral("Move &up"), barsPage);
-    MoveDown = new QPushButton(QStringLiteral("Move &down"), barsPage);
-    RemoveItem = new QPushButton(QStringLiteral("Re&move"), barsPage);
-    AddAction = new QPushButton(QStringLiteral("&Add selected action"), barsPage);
-    AddSeparator = new QPushButton(QStringLiteral("Add &separator"), barsPage);
     for (QPushButton *b : {MoveUp, MoveDown, RemoveItem, AddAction, AddSeparator})
         buttons->addWidget(b);
     buttons->addStretch();
-    barsLayout->addLayout(buttons, 1, 2, 6, 1);
-    Tabs->addTab(barsPage, QStringLiteral("Toolbars"));
+    grid->addLayout(buttons, 1, 2, 6, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
 
-    // ---- Actions: categories and their actions, to drag onto any bar.
-    auto *actionsPage = new QWidget;
-    auto *actionsLayout = new QGridLayout(actionsPage);
-    auto *catLabel = new QLabel(QStringLiteral("Cate&gories:"), actionsPage);
-    CategoryList = new QListWidget(actionsPage);
+    connect(BarList, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_refreshing)
+            Refresh();
+    });
+    connect(BarList, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        if (!m_refreshing)
+            m_model.ShowBar(BarList->row(item), item->checkState() == Qt::Checked);
+    });
+    connect(CaptionOptions, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_refreshing && index >= 0)
+            m_model.SetCaptionOption(BarList->currentRow(), TCaptionOptions(index));
+    });
+    connect(ApplyToAll, &QPushButton::clicked, this,
+            [this] { m_model.ApplyCaptionOptionToToolBars(TCaptionOptions(CaptionOptions->currentIndex())); });
+    connect(ResetBar, &QPushButton::clicked, this, [this] { m_model.ResetBar(BarList->currentRow()); });
+    connect(MoveUp, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
+    connect(MoveDown, &QPushButton::clicked, this, [this] { MoveSelected(+1); });
+    connect(RemoveItem, &QPushButton::clicked, this, [this] {
+        TActionBarItem *bar = SelectedBar();
+        const int row = ItemList->currentRow();
+        if (bar && m_model.Bars().RemoveItem(bar->Items(), row))
+            ItemList->setCurrentRow(qMin(row, ItemList->count() - 1));
+    });
+    connect(AddAction, &QPushButton::clicked, this, [this] {
+        if (ActionList->currentItem())
+            AddToSelectedBar(SelectedAction(), SelectedAction() == nullptr);
+    });
+    connect(AddSeparator, &QPushButton::clicked, this, [this] { AddToSelectedBar(nullptr, true); });
+    return page;
+}
+
+QWidget *TCustomizeDlg::BuildActionsPage()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    auto *categoryLabel = new QLabel(QStringLiteral("Cate&gories:"), page);
+    CategoryList = new QListWidget(page);
     CategoryList->setObjectName(QStringLiteral("CategoryList"));
-    catLabel->setBuddy(CategoryList);
-    auto *actLabel = new QLabel(QStringLiteral("Act&ions (drag onto a bar):"), actionsPage);
-    ActionList = new ActionListWidget(actionsPage);
+    categoryLabel->setBuddy(CategoryList);
+    auto *actionLabel = new QLabel(QStringLiteral("Act&ions (drag onto a bar):"), page);
+    ActionList = new ActionListWidget(page);
     ActionList->setObjectName(QStringLiteral("ActionList"));
     ActionList->setDragEnabled(true);
     ActionList->setDragDropMode(QAbstractItemView::DragOnly);
-    actLabel->setBuddy(ActionList);
-    actionsLayout->addWidget(catLabel, 0, 0);
-    actionsLayout->addWidget(CategoryList, 1, 0);
-    actionsLayout->addWidget(actLabel, 0, 1);
-    actionsLayout->addWidget(ActionList, 1, 1);
-    Tabs->addTab(actionsPage, QStringLiteral("Actions"));
+    actionLabel->setBuddy(ActionList);
+    grid->addWidget(categoryLabel, 0, 0);
+    grid->addWidget(CategoryList, 1, 0);
+    grid->addWidget(actionLabel, 0, 1);
+    grid->addWidget(ActionList, 1, 1);
+    // Categories in the order of their first action, actions in list order.
+    CategoryList->addItems(m_model.Manager().Categories());
+    connect(CategoryList, &QListWidget::currentRowChanged, this, &TCustomizeDlg::FillActions);
+    return page;
+}
 
-    // ---- Options.
-    auto *optionsPage = new QWidget;
-    auto *optionsLayout = new QVBoxLayout(optionsPage);
-    PersonalizedMenus = new QCheckBox(QStringLiteral("Menus show &recently used commands first"), optionsPage);
-    LargeIcons = new QCheckBox(QStringLiteral("&Large icons"), optionsPage);
-    ShowTips = new QCheckBox(QStringLiteral("Show &tips on toolbars"), optionsPage);
-    ShortCutsInTips = new QCheckBox(QStringLiteral("Show &shortcut keys in tips"), optionsPage);
-    auto *animationLabel = new QLabel(QStringLiteral("&Menu animations:"), optionsPage);
-    MenuAnimation = new QComboBox(optionsPage);
+QWidget *TCustomizeDlg::BuildOptionsPage()
+{
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    PersonalizedMenus = new QCheckBox(QStringLiteral("Menus show &recently used commands first"), page);
+    LargeIcons = new QCheckBox(QStringLiteral("&Large icons"), page);
+    ShowTips = new QCheckBox(QStringLiteral("Show &tips on toolbars"), page);
+    ShortCutsInTips = new QCheckBox(QStringLiteral("Show &shortcut keys in tips"), page);
+    auto *animationLabel = new QLabel(QStringLiteral("&Menu animations:"), page);
+    MenuAnimation = new QComboBox(page);
     MenuAnimation->addItems({QStringLiteral("(None)"), QStringLiteral("Unfold"), QStringLiteral("Fade")});
     animationLabel->setBuddy(MenuAnimation);
     for (QWidget *w : std::initializer_list<QWidget *>{PersonalizedMenus, LargeIcons, ShowTips, ShortCutsInTips,
                                                        animationLabel, MenuAnimation})
-        optionsLayout->addWidget(w);
-    optionsLayout->addStretch();
-    Tabs->addTab(optionsPage, QStringLiteral("Options"));
+        column->addWidget(w);
+    column->addStretch();
 
-    auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(close, &QDialogButtonBox::rejected, this, &QDialog::close);
-    layout->addWidget(close);
-    barsLayout->setColumnStretch(0, 3);
-    barsLayout->setColumnStretch(1, 2);
-    resize(720, 440);
-
-    TActionBars &bars = m_manager.ActionBars();
-    connect(BarList, &QListWidget::currentRowChanged, this, [this] {
-        const bool filling = m_filling;
-        m_filling = true;
-        if (TActionBarItem *bar = SelectedBar())
-            CaptionOptions->setCurrentIndex(int(bar->Items().CaptionOptions));
-        m_filling = filling;
-        FillItems();
-    });
-    connect(BarList, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
-        if (!m_filling)
-            BarChecked(BarList->row(item), item->checkState() == Qt::Checked);
-    });
-    connect(CaptionOptions, &QComboBox::currentIndexChanged, this, [this, &bars](int index) {
-        TActionBarItem *bar = SelectedBar();
-        if (m_filling || !bar || index < 0)
-            return;
-        bar->Items().CaptionOptions = TCaptionOptions(index);
-        bars.NotifyChanged();
-    });
-    connect(ApplyToAll, &QPushButton::clicked, this, [this, &bars] {
-        const auto option = TCaptionOptions(CaptionOptions->currentIndex());
-        for (int i = 0; i < bars.Count(); ++i)
-            if (m_barControl && qobject_cast<TActionToolBar *>(m_barControl(bars[i].ActionBar)))
-                bars[i].Items().CaptionOptions = option;
-        bars.NotifyChanged();
-    });
-    connect(ResetBar, &QPushButton::clicked, this, [this] {
-        if (TActionBarItem *bar = SelectedBar())
-            m_manager.ResetActionBar(bar->ActionBar);
-    });
-    connect(MoveUp, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
-    connect(MoveDown, &QPushButton::clicked, this, [this] { MoveSelected(+1); });
-    connect(RemoveItem, &QPushButton::clicked, this, [this, &bars] {
-        TActionBarItem *bar = SelectedBar();
-        const int row = ItemList->currentRow();
-        if (bar && bars.RemoveItem(bar->Items(), row))
-            ItemList->setCurrentRow(qMin(row, ItemList->count() - 1));
-    });
-    connect(AddAction, &QPushButton::clicked, this, [this, &bars] {
-        TActionBarItem *bar = SelectedBar();
-        TCustomAction *action = SelectedAction();
-        if (!bar || (!action && !ActionList->currentItem()))
-            return;
-        const int at = ItemList->currentRow() < 0 ? bar->Items().Count() : ItemList->currentRow() + 1;
-        if (action)
-            bars.InsertAction(bar->Items(), at, action);
-        else
-            bars.InsertSeparator(bar->Items(), at);
-        ItemList->setCurrentRow(at);
-    });
-    connect(AddSeparator, &QPushButton::clicked, this, [this, &bars] {
-        TActionBarItem *bar = SelectedBar();
-        if (!bar)
-            return;
-        const int at = ItemList->currentRow() < 0 ? bar->Items().Count() : ItemList->currentRow() + 1;
-        bars.InsertSeparator(bar->Items(), at);
-        ItemList->setCurrentRow(at);
-    });
-    connect(CategoryList, &QListWidget::currentRowChanged, this, &TCustomizeDlg::FillActions);
-
-    connect(PersonalizedMenus, &QCheckBox::toggled, this, [this, &bars](bool on) {
-        if (m_filling || bars.Count() == 0)
-            return;
-        bars[0].Items().HideUnused = on;
-    });
-    connect(LargeIcons, &QCheckBox::toggled, this, [this, &bars](bool on) {
-        for (int i = 0; i < bars.Count(); ++i)
-            if (auto *tb = m_barControl ? qobject_cast<TActionToolBar *>(m_barControl(bars[i].ActionBar)) : nullptr)
-                tb->setIconSize(on ? QSize(24, 24) : QSize(16, 16));
-    });
-    connect(ShowTips, &QCheckBox::toggled, this, [&bars](bool on) { bars.ShowHints = on; });
-    connect(ShortCutsInTips, &QCheckBox::toggled, this, [this, &bars](bool on) {
-        if (m_filling)
-            return;
-        bars.HintShortCuts = on;
-        bars.NotifyChanged();
-    });
+    const std::pair<QCheckBox *, void (TCustomizeBars::*)(bool)> boxes[] = {
+        {PersonalizedMenus, &TCustomizeBars::SetPersonalizedMenus},
+        {LargeIcons, &TCustomizeBars::SetLargeIcons},
+        {ShowTips, &TCustomizeBars::SetShowTips},
+        {ShortCutsInTips, &TCustomizeBars::SetShortCutsInTips},
+    };
+    for (const auto &[box, set] : boxes)
+        connect(box, &QCheckBox::toggled, this, [this, set = set](bool on) {
+            if (!m_refreshing)
+                (m_model.*set)(on);
+        });
     connect(MenuAnimation, &QComboBox::currentIndexChanged, this, [](int index) {
         if (index > 0)
             QApplication::setEffectEnabled(Qt::UI_General, true);
         QApplication::setEffectEnabled(Qt::UI_AnimateMenu, index == 1);
         QApplication::setEffectEnabled(Qt::UI_FadeMenu, index == 2);
     });
-    connect(&bars, &TActionBars::Changed, this, [this] {
-        if (isVisible())
-            FillItems();
-    });
-
-    // Categories in the order of their first action, actions in list order.
-    for (const QString &category : m_manager.Categories())
-        CategoryList->addItem(category);
-    FillBars();
+    return page;
 }
 
-TActionBarItem *TCustomizeDlg::SelectedBar() const
+void TCustomizeDlg::Refresh()
 {
-    QListWidgetItem *item = BarList->currentItem();
-    return item ? m_manager.ActionBars().FindBar(item->data(kActionRole).toString()) : nullptr;
-}
-
-TCustomAction *TCustomizeDlg::SelectedAction() const
-{
-    QListWidgetItem *item = ActionList->currentItem();
-    return item ? m_manager.FindAction(item->data(kActionRole).toString()) : nullptr;
-}
-
-void TCustomizeDlg::FillBars()
-{
-    m_filling = true;
-    const int row = BarList->currentRow();
-    TActionBars &bars = m_manager.ActionBars();
-    {
-    // Making the rows must not read as the user checking or unchecking bars.
-    const QSignalBlocker quiet(BarList);
-    BarList->clear();
-    for (int i = 0; i < bars.Count(); ++i) {
-        const QString name = bars[i].ActionBar;
-        QWidget *control = m_barControl ? m_barControl(name) : nullptr;
-        auto *item = new QListWidgetItem(control ? control->windowTitle() : name, BarList);
-        item->setData(kActionRole, name);
-        const bool menuBar = control && qobject_cast<TActionMainMenuBar *>(control);
-        item->setFlags(menuBar ? Qt::ItemIsSelectable : (Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
-        item->setCheckState(menuBar || (control && !control->isHidden()) ? Qt::Checked : Qt::Unchecked);
+    m_refreshing = true;
+    // The bar list: one row per bar entry, checked while its bar shows.
+    const int current = qBound(0, BarList->currentRow(), m_model.BarCount() - 1);
+    while (BarList->count() > m_model.BarCount())
+        delete BarList->takeItem(BarList->count() - 1);
+    for (int i = 0; i < m_model.BarCount(); ++i) {
+        QListWidgetItem *row = BarList->item(i);
+        if (!row)
+            row = new QListWidgetItem(BarList);
+        row->setText(m_model.BarCaption(i));
+        row->setData(kNameRole, m_model.BarName(i));
+        row->setFlags(m_model.BarCanHide(i) ? (Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable)
+                                            : Qt::ItemIsSelectable);
+        row->setCheckState(m_model.BarShown(i) || !m_model.BarCanHide(i) ? Qt::Checked : Qt::Unchecked);
     }
-    BarList->setCurrentRow(qBound(0, row, BarList->count() - 1));
-    }
-    if (TActionBarItem *bar = SelectedBar())
-        CaptionOptions->setCurrentIndex(int(bar->Items().CaptionOptions));
-    ResetBar->setEnabled(m_manager.DefaultBars() != nullptr);
-    PersonalizedMenus->setChecked(bars.Count() > 0 && bars[0].Items().HideUnused);
-    ShowTips->setChecked(bars.ShowHints);
-    ShortCutsInTips->setChecked(bars.HintShortCuts);
-    m_filling = false;
-    FillItems();
+    BarList->setCurrentRow(current);
+
+    // The caption option is the selected bar's; only toolbars have one to choose.
+    const bool toolBar = m_model.IsToolBar(current);
+    CaptionOptions->setCurrentIndex(int(m_model.CaptionOption(current)));
+    CaptionOptions->setEnabled(toolBar);
+    ApplyToAll->setEnabled(toolBar);
+    ResetBar->setEnabled(m_model.CanReset());
+
+    PersonalizedMenus->setChecked(m_model.PersonalizedMenus());
+    LargeIcons->setChecked(m_model.LargeIcons());
+    ShowTips->setChecked(m_model.ShowTips());
+    ShortCutsInTips->setChecked(m_model.ShortCutsInTips());
+    if (CategoryList->currentRow() < 0 && CategoryList->count() > 0)
+        CategoryList->setCurrentRow(0);
+    RefreshItems();
+    m_refreshing = false;
 }
 
-void TCustomizeDlg::FillItems()
+void TCustomizeDlg::RefreshItems()
 {
-    const int row = ItemList->currentRow();
+    const int current = ItemList->currentRow();
     ItemList->clear();
     TActionBarItem *bar = SelectedBar();
     if (!bar)
         return;
     const TActionClients &items = bar->Items();
+    const TActionManager &manager = m_model.Manager();
     for (int i = 0; i < items.Count(); ++i) {
         auto *row = new QListWidgetItem(CaptionOf(items[i]), ItemList);
-        if (m_manager.Images && items[i].ImageIndex >= 0)
-            row->setIcon(m_manager.Images->Icon(items[i].ImageIndex));
+        if (manager.Images && items[i].ImageIndex >= 0)
+            row->setIcon(manager.Images->Icon(items[i].ImageIndex));
     }
-    ItemList->setCurrentRow(qMin(row, ItemList->count() - 1));
+    ItemList->setCurrentRow(qMin(current, ItemList->count() - 1));
     RemoveItem->setEnabled(bar->ChangesAllowed & caDelete);
+}
+
+TActionBarItem *TCustomizeDlg::SelectedBar() const
+{
+    return m_model.Bars().FindBar(m_model.BarName(BarList->currentRow()));
+}
+
+TCustomAction *TCustomizeDlg::SelectedAction() const
+{
+    QListWidgetItem *item = ActionList->currentItem();
+    return item ? m_model.Manager().FindAction(item->data(kNameRole).toString()) : nullptr;
 }
 
 void TCustomizeDlg::FillActions()
@@ -304,51 +459,62 @@ void TCustomizeDlg::FillActions()
     QListWidgetItem *category = CategoryList->currentItem();
     if (!category)
         return;
-    for (TCustomAction *action : m_manager.ActionList()) {
+    const TActionManager &manager = m_model.Manager();
+    for (TCustomAction *action : manager.ActionList()) {
         if (action->Category() != category->text())
             continue;
         auto *item = new QListWidgetItem(StripHotKey(action->Caption()), ActionList);
-        item->setData(kActionRole, action->Name());
-        if (m_manager.Images && action->ImageIndex() >= 0)
-            item->setIcon(m_manager.Images->Icon(action->ImageIndex()));
+        item->setData(kNameRole, action->Name());
+        if (manager.Images && action->ImageIndex() >= 0)
+            item->setIcon(manager.Images->Icon(action->ImageIndex()));
     }
-    auto *separator = new QListWidgetItem(QStringLiteral("——— separator ———"), ActionList);
-    separator->setData(kActionRole, QString());
+    auto *separator = new QListWidgetItem(kSeparatorCaption, ActionList);
+    separator->setData(kNameRole, QString());
 }
 
-void TCustomizeDlg::BarChecked(int row, bool checked)
+void TCustomizeDlg::AddToSelectedBar(TCustomAction *action, bool separator)
 {
-    TActionBars &bars = m_manager.ActionBars();
-    if (row < 0 || row >= bars.Count())
+    TActionBarItem *bar = SelectedBar();
+    if (!bar || (!action && !separator))
         return;
-    // The list sets the entry's flag (and so the layout file's) as well as the bar.
-    bars[row].Visible = checked;
-    if (QWidget *control = m_barControl ? m_barControl(bars[row].ActionBar) : nullptr)
-        control->setVisible(checked);
+    const int at = ItemList->currentRow() < 0 ? bar->Items().Count() : ItemList->currentRow() + 1;
+    if (separator)
+        m_model.Bars().InsertSeparator(bar->Items(), at);
+    else
+        m_model.Bars().InsertAction(bar->Items(), at, action);
+    ItemList->setCurrentRow(at);
 }
 
 void TCustomizeDlg::MoveSelected(int delta)
 {
     TActionBarItem *bar = SelectedBar();
     const int row = ItemList->currentRow();
-    if (!bar || row < 0)
-        return;
     const int to = row + delta;
-    if (to < 0 || to >= bar->Items().Count())
+    if (!bar || row < 0 || to < 0 || to >= bar->Items().Count())
         return;
-    if (m_manager.ActionBars().MoveItem(bar->Items(), row, bar->Items(), delta > 0 ? to + 1 : to))
+    if (m_model.Bars().MoveItem(bar->Items(), row, bar->Items(), delta > 0 ? to + 1 : to))
         ItemList->setCurrentRow(to);
+}
+
+void TCustomizeDlg::keyPressEvent(QKeyEvent *event)
+{
+    // A focused button presses itself on Enter; anywhere else Enter presses nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TCustomizeDlg::showEvent(QShowEvent *event)
 {
-    FillBars();
-    ActionViews::SetCustomizing(&m_manager, true);
+    Refresh();
+    m_model.Bars().SetCustomizing(true);
     QDialog::showEvent(event);
 }
 
 void TCustomizeDlg::hideEvent(QHideEvent *event)
 {
-    ActionViews::SetCustomizing(&m_manager, false);
+    m_model.Bars().SetCustomizing(false);
     QDialog::hideEvent(event);
 }
