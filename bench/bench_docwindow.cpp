@@ -4,6 +4,7 @@
 // Usage: bench_docwindow [rounds] [MiB]   (offscreen by default; 5 rounds of a 50 MiB file)
 #include "BenchUtil.h"
 #include "mainwindow/CHILDWIN.h"
+#include "mainwindow/Memo.h"
 #include "mainwindow/FVEXAMain.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents();
             windowTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
             QMdiSubWindow *w = main->MDIClient->currentSubWindow();
-            if (!w || qobject_cast<TMDIChild *>(w->widget())->Memo1->blockCount() < 2)
+            if (!w || qobject_cast<TMDIChild *>(w->widget())->Memo1->LineCount() < 2)
                 return 1;
             delete w;
             QCoreApplication::processEvents();

@@ -302,18 +302,22 @@ void TestMainWindow::tilesOneAboveTheOtherAndSideBySide()
     }
     docs[1]->showMaximized();
     const QRect area = m_main->MDIClient->viewport()->rect();
+    // Front to back: the active window takes the first place; tiling keeps the stacking order.
+    QList<QMdiSubWindow *> order = m_main->MDIClient->subWindowList(QMdiArea::StackingOrder);
+    std::reverse(order.begin(), order.end());
+    QCOMPARE(order.constFirst(), m_main->MDIClient->currentSubWindow());
     m_main->TileHorizontal();
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(!docs[i]->isMaximized());
-        QCOMPARE(docs[i]->geometry().left(), 0);
-        QCOMPARE(docs[i]->width(), area.width());
-        QCOMPARE(docs[i]->y(), area.height() * i / 3);
+        QVERIFY(!order[i]->isMaximized());
+        QCOMPARE(order[i]->geometry().left(), 0);
+        QCOMPARE(order[i]->width(), area.width());
+        QCOMPARE(order[i]->y(), area.height() * i / 3);
     }
     m_main->TileVertical();
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(docs[i]->y(), 0);
-        QCOMPARE(docs[i]->height(), area.height());
-        QCOMPARE(docs[i]->x(), area.width() * i / 3);
+        QCOMPARE(order[i]->y(), 0);
+        QCOMPARE(order[i]->height(), area.height());
+        QCOMPARE(order[i]->x(), area.width() * i / 3);
     }
     m_main->MinimizeAll();
     for (QMdiSubWindow *d : docs)

@@ -15,7 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include "mainwindow/Memo.h"
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -933,7 +933,7 @@ void TestPanels::f1RunsDialogHelpAndNothingElse()
     auto *form = new HostedForm;
     if (focus == QLatin1String("document")) {
         m_main->OpenDocumentWindow(QStringLiteral("NONAME1"));
-        target = m_main->MDIClient->subWindowList().constFirst()->widget()->findChild<QPlainTextEdit *>();
+        target = m_main->MDIClient->subWindowList().constFirst()->widget()->findChild<TMemo *>();
     } else if (focus == QLatin1String("help text") || focus == QLatin1String("hosted")) {
         HostDialogForm(*m_main, form);
         QTRY_VERIFY(m_main->PanelDialog->isVisible());

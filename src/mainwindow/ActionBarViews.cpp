@@ -426,6 +426,7 @@ void TActionMainMenuBar::UpdateMDIControls()
     }
     updateGeometry();
     m_updatingControls = false;
+    emit MaximizedChildChanged(maximized);
 }
 
 // ---------------------------------------------------------------- toolbars
