@@ -4,6 +4,7 @@
 #include "mainwindow/FVEXAMain.h"
 #include "mainwindow/MDIArrange.h"
 #include "mainwindow/Memo.h"
+#include "mainwindow/TextBuffer.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -169,6 +170,8 @@ private slots:
     void tooLongFileIsRefusedUnread();
     void specialFilesAreNoDocument_data();
     void specialFilesAreNoDocument();
+    void textBufferFollowsEdits_data();
+    void textBufferFollowsEdits();
     void memoEditsWhereShortcutsLeaveKeys();
     void memoTypesAtTheEndOfAVeryLongLine();
     void memoReadsOutToAccessibility();
@@ -543,6 +546,58 @@ void TestDocWindows::specialFilesAreNoDocument()
     // The window is usable at once.
     QTest::keyClicks(ActiveChild()->Memo1, QStringLiteral("ok"));
     QCOMPARE(ActiveChild()->Memo1->Text(), QStringLiteral("ok"));
+}
+
+void TestDocWindows::textBufferFollowsEdits_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("seed");
+    QTest::newRow("empty") << QString() << 1;
+    QTest::newRow("one long line") << QString(20000, u'a') << 2;
+    QTest::newRow("many short lines") << QStringLiteral("ab\ncd\n\nefg\n").repeated(500) << 3;
+    QTest::newRow("line ends only") << QString(300, u'\n') << 4;
+}
+
+void TestDocWindows::textBufferFollowsEdits()
+{
+    // Edits at scattered places, the gap moving back and forth, compared with a plain string.
+    QFETCH(QString, start);
+    QFETCH(int, seed);
+    TTextBuffer buffer;
+    buffer.SetText(start);
+    QString expected = start;
+    quint32 state = quint32(seed);
+    auto next = [&state](qsizetype bound) {
+        state = state * 1103515245u + 12345u;
+        return bound > 0 ? qsizetype((state >> 8) % quint32(bound)) : 0;
+    };
+    const QString pieces[] = {QStringLiteral("x"), QStringLiteral("\n"), QStringLiteral("yz\nw"), QString(5000, u'q'),
+                              QStringLiteral("\n\n")};
+    for (int step = 0; step < 400; ++step) {
+        const qsizetype pos = next(expected.size() + 1);
+        if (next(3) == 0) {
+            const qsizetype length = next(qMin<qsizetype>(expected.size() - pos, 40) + 1);
+            buffer.Remove(pos, length);
+            expected.remove(pos, length);
+        } else {
+            const QString &piece = pieces[next(5)];
+            buffer.Insert(pos, piece);
+            expected.insert(pos, piece);
+        }
+        if (step % 50 == 0 || step == 399) {
+            QCOMPARE(buffer.Text(), expected);
+            const QStringList lines = expected.split(u'\n');
+            QCOMPARE(buffer.LineCount(), lines.size());
+            qsizetype lineStart = 0;
+            for (qsizetype line = 0; line < lines.size(); ++line) {
+                QCOMPARE(buffer.LineStart(line), lineStart);
+                QCOMPARE(buffer.LineLength(line), lines[line].size());
+                QCOMPARE(buffer.LineOf(lineStart + lines[line].size()), line);
+                lineStart += lines[line].size() + 1;
+            }
+        }
+    }
+    QCOMPARE(buffer.Mid(1, 5), expected.mid(1, 5));
 }
 
 void TestDocWindows::memoEditsWhereShortcutsLeaveKeys()

@@ -95,14 +95,8 @@ public:
     int characterCount() const override { return int(Memo()->Length()); }
     QRect characterRect(int offset) const override
     {
-        TMemo *memo = Memo();
-        const qsizetype anchor = memo->AnchorPosition(), caret = memo->CaretPosition();
-        memo->blockSignals(true);
-        memo->SetSelection(offset, offset);
-        const QRect r = memo->CaretRect();
-        memo->SetSelection(anchor, caret);
-        memo->blockSignals(false);
-        return QRect(memo->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = Memo()->PositionRect(offset);
+        return QRect(Memo()->mapToGlobal(r.topLeft()), r.size());
     }
     int offsetAtPoint(const QPoint &point) const override { return int(Memo()->PositionAt(Memo()->mapFromGlobal(point))); }
     void scrollToSubstring(int startIndex, int) override { Memo()->SetSelection(startIndex, startIndex); }
@@ -304,10 +298,11 @@ int TMemo::VisibleLines() const
     return qMax(1, TextRect().height() / LineHeight());
 }
 
-QRect TMemo::CaretRect() const
+QRect TMemo::PositionRect(qsizetype pos) const
 {
-    const qsizetype line = m_buffer.LineOf(m_caret);
-    const int x = int(std::floor(XOf(m_caret))) - m_scrollX + TextRect().left();
+    pos = std::clamp<qsizetype>(pos, 0, m_buffer.Length());
+    const qsizetype line = m_buffer.LineOf(pos);
+    const int x = int(std::floor(XOf(pos))) - m_scrollX + TextRect().left();
     return QRect(x, int(line - m_topLine) * LineHeight(), 1, LineHeight());
 }
 
@@ -507,23 +502,25 @@ void TMemo::InsertText(const QString &text)
 
 void TMemo::Undo()
 {
-    if (m_undo.empty())
-        return;
-    TEdit edit = std::move(m_undo.back());
-    m_undo.pop_back();
-    ApplyEdit(edit.pos, edit.inserted.size(), edit.removed);
-    m_redo.push_back(std::move(edit));
-    m_typingRun = false;
+    Step(m_undo, m_redo, true);
 }
 
 void TMemo::Redo()
 {
-    if (m_redo.empty())
+    Step(m_redo, m_undo, false);
+}
+
+void TMemo::Step(std::vector<TEdit> &from, std::vector<TEdit> &to, bool undo)
+{
+    if (from.empty())
         return;
-    TEdit edit = std::move(m_redo.back());
-    m_redo.pop_back();
-    ApplyEdit(edit.pos, edit.removed.size(), edit.inserted);
-    m_undo.push_back(std::move(edit));
+    TEdit edit = std::move(from.back());
+    from.pop_back();
+    if (undo)
+        ApplyEdit(edit.pos, edit.inserted.size(), edit.removed);
+    else
+        ApplyEdit(edit.pos, edit.removed.size(), edit.inserted);
+    to.push_back(std::move(edit));
     m_typingRun = false;
 }
 

@@ -56,8 +56,9 @@ public:
     //! The first line shown and how far the text is scrolled to the left, in pixels.
     qsizetype TopLine() const { return m_topLine; }
     int ScrollX() const { return m_scrollX; }
-    //! The caret's rectangle in this widget's coordinates.
-    QRect CaretRect() const;
+    //! The rectangle of a caret standing at `pos`, in this widget's coordinates.
+    QRect PositionRect(qsizetype pos) const;
+    QRect CaretRect() const { return PositionRect(m_caret); }
     //! The text position under `point`, in this widget's coordinates.
     qsizetype PositionAt(const QPoint &point) const;
 
@@ -124,6 +125,9 @@ private:
     //! Replaces [from, to) with `text`; `typing` lets consecutive keys undo together.
     void Replace(qsizetype from, qsizetype to, const QString &text, bool typing = false);
     void ApplyEdit(qsizetype pos, qsizetype removeLength, const QString &text);
+    struct TEdit;
+    //! Takes back (or does again) the last edit of `from` and keeps it in `to`.
+    void Step(std::vector<TEdit> &from, std::vector<TEdit> &to, bool undo);
     void RestartBlink();
 
     struct TEdit
