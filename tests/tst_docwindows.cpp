@@ -2,6 +2,9 @@
 #include "actions/ActnMan.h"
 #include "mainwindow/CHILDWIN.h"
 #include "mainwindow/FVEXAMain.h"
+#include "mainwindow/MDIArrange.h"
+#include "mainwindow/Memo.h"
+#include "mainwindow/TextBuffer.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -9,15 +12,28 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QAccessible>
+#include <QClipboard>
+#include <QScrollBar>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -82,6 +98,43 @@ private:
     QStringList m_seen;
 };
 
+/*!
+  Ends the test program with a failure when the guarded code has not
+  returned within the time: a read that blocks on a pipe or runs on
+  through a device fails the test run instead of hanging it.
+*/
+class HangGuard
+{
+public:
+    HangGuard(const char *what, std::chrono::seconds limit) : m_thread([this, what, limit] {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!m_done && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!m_done) {
+            std::fprintf(stderr, "FAIL: %s did not return within %lld s\n", what, qlonglong(limit.count()));
+            std::_Exit(1);
+        }
+    })
+    {
+    }
+    ~HangGuard()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+//! Types `text` through the window, as the keyboard does.
+void TypeKeys(QWindow *window, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
 long PeakResidentKiB()
 {
     rusage usage{};
@@ -118,6 +171,24 @@ private slots:
     void directoryOfThatNameShowsNothing();
     void unreadableFileIsReported();
     void tooLongFileIsRefusedUnread();
+    void specialFilesAreNoDocument_data();
+    void specialFilesAreNoDocument();
+    void textBufferFollowsEdits_data();
+    void textBufferFollowsEdits();
+    void memoEditsWhereShortcutsLeaveKeys();
+    void memoTypesAtTheEndOfAVeryLongLine();
+    void memoReadsOutToAccessibility();
+    void cascadeGeometry_data();
+    void cascadeGeometry();
+    void iconRow_data();
+    void iconRow();
+    void cascadeInStackingOrderActiveInFront();
+    void cascadeAndTileLeaveTheIconRowFree();
+    void tileStartsWithTheActiveWindow();
+    void ctrlF6StepsThroughTheWindows_data();
+    void ctrlF6StepsThroughTheWindows();
+    void windowKeysDoNothingWhileAModalWindowIsOpen();
+    void maximisedDocumentNamedInTheCaption();
     void arrangeIconsLinesMinimisedWindowsAlongTheBottom();
     void cascadeStepsTheWindows();
     void ctrlF4ClosesAndFreesTheActiveWindow();
@@ -231,9 +302,10 @@ void TestDocWindows::fileInWorkingDirectoryIsShown()
     QVERIFY(frame);
     QCOMPARE(frame->windowIcon().pixmap(32, 32).toImage(), m_main->windowIcon().pixmap(32, 32).toImage());
     QVERIFY(!frame->windowIcon().pixmap(32, 32).isNull());
-    QCOMPARE(child->Memo1->blockCount(), int(lines.size()));
-    QCOMPARE(child->Memo1->toPlainText(), lines.join(u'\n'));
-    QCOMPARE(child->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(child->Memo1->LineCount(), lines.size());
+    QCOMPARE(child->Memo1->Text(), lines.join(u'\n'));
+    // The memo has no scroll bars.
+    QVERIFY(child->findChildren<QScrollBar *>().isEmpty());
 }
 
 void TestDocWindows::binaryFileShowsAsText()
@@ -249,9 +321,9 @@ void TestDocWindows::binaryFileShowsAsText()
     TMDIChild *child = ActiveChild();
     QVERIFY(child);
     // Each round holds one LF and one CR: two line ends.
-    QCOMPARE(child->Memo1->blockCount(), 64 * 2 + 1);
-    QCOMPARE(child->Memo1->document()->characterCount(), int(DecodeDocumentText(bytes).size()) + 1);
-    child->Memo1->selectAll();
+    QCOMPARE(child->Memo1->LineCount(), 64 * 2 + 1);
+    QCOMPARE(child->Memo1->Length(), DecodeDocumentText(bytes).size());
+    child->Memo1->SelectAll();
     child->Memo1->repaint();  // drawing the control characters does not fail either
 }
 
@@ -264,7 +336,7 @@ void TestDocWindows::sameNameElsewhereIsNotFound()
     m_main->OpenDocumentWindow(QStringLiteral("NONAME1"));
     QVERIFY(watch.Seen().isEmpty());
     QVERIFY(ActiveChild());
-    QVERIFY(ActiveChild()->Memo1->toPlainText().isEmpty());
+    QVERIFY(ActiveChild()->Memo1->Text().isEmpty());
 }
 
 void TestDocWindows::directoryOfThatNameShowsNothing()
@@ -277,7 +349,7 @@ void TestDocWindows::directoryOfThatNameShowsNothing()
     QVERIFY(watch.Seen().isEmpty());
     QCOMPARE(m_main->MDIChildCount(), 1);
     QCOMPARE(ActiveChild()->windowTitle(), QStringLiteral("NONAME1"));
-    QVERIFY(ActiveChild()->Memo1->toPlainText().isEmpty());
+    QVERIFY(ActiveChild()->Memo1->Text().isEmpty());
 }
 
 void TestDocWindows::unreadableFileIsReported()
@@ -303,10 +375,10 @@ void TestDocWindows::unreadableFileIsReported()
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY2(text.contains(path), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Permission denied")), qPrintable(text));
-    QCOMPARE(caption, QStringLiteral("NONAME1"));
+    QCOMPARE(caption, QStringLiteral("VEXA-TOLM"));
     QCOMPARE(m_main->MDIChildCount(), 1);
     QCOMPARE(ActiveChild()->windowTitle(), QStringLiteral("NONAME1"));
-    QVERIFY(ActiveChild()->Memo1->toPlainText().isEmpty());
+    QVERIFY(ActiveChild()->Memo1->Text().isEmpty());
 }
 
 void TestDocWindows::tooLongFileIsRefusedUnread()
@@ -326,7 +398,7 @@ void TestDocWindows::tooLongFileIsRefusedUnread()
     QCOMPARE(text, QStringLiteral("Text exceeds memo capacity"));
     QCOMPARE(m_main->MDIChildCount(), 1);
     QCOMPARE(ActiveChild()->windowTitle(), QStringLiteral("NONAME1"));
-    QVERIFY(ActiveChild()->Memo1->toPlainText().isEmpty());
+    QVERIFY(ActiveChild()->Memo1->Text().isEmpty());
     // Reading it would have raised the peak by the file's size.
     QVERIFY(PeakResidentKiB() - peakBefore < TMDIChild::MaxTextSize / 1024 / 4);
 }
@@ -418,6 +490,432 @@ void TestDocWindows::closeAllStaysEnabledAndDoesNothing()
     QVERIFY(closeAll->Execute());
     QCoreApplication::processEvents();
     QCOMPARE(m_main->MDIChildCount(), 2);
+}
+
+void TestDocWindows::specialFilesAreNoDocument_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to a named pipe") << "fifo link";
+    QTest::newRow("link to an endless device") << "device link";
+    QTest::newRow("link to a directory") << "directory link";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("dangling link") << "dangling link";
+    QTest::newRow("link loop") << "loop";
+}
+
+void TestDocWindows::specialFilesAreNoDocument()
+{
+    QFETCH(QString, kind);
+    const QByteArray name = "NONAME1";
+    int socketFd = -1;
+    if (kind == QLatin1String("fifo") || kind == QLatin1String("fifo link")) {
+        QCOMPARE(mkfifo(kind == QLatin1String("fifo") ? name.constData() : "pipe", 0600), 0);
+        if (kind == QLatin1String("fifo link"))
+            QCOMPARE(symlink("pipe", name.constData()), 0);
+    } else if (kind == QLatin1String("device link")) {
+        QCOMPARE(symlink("/dev/zero", name.constData()), 0);
+    } else if (kind == QLatin1String("directory link")) {
+        QVERIFY(QDir().mkdir(QStringLiteral("folder")));
+        QCOMPARE(symlink("folder", name.constData()), 0);
+    } else if (kind == QLatin1String("socket")) {
+        socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socketFd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, name.constData());
+        QCOMPARE(bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(listen(socketFd, 1), 0);
+    } else if (kind == QLatin1String("dangling link")) {
+        QCOMPARE(symlink("nowhere", name.constData()), 0);
+    } else {
+        QCOMPARE(symlink(name.constData(), name.constData()), 0);
+    }
+    const auto closeSocket = qScopeGuard([socketFd] {
+        if (socketFd >= 0)
+            close(socketFd);
+    });
+
+    ModalWatch watch;
+    {
+        HangGuard guard("opening a document window on a special file", std::chrono::seconds(20));
+        m_main->OpenDocumentWindow(QStringLiteral("NONAME1"));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(watch.Seen(), QStringList());
+    QCOMPARE(m_main->MDIChildCount(), 1);
+    QCOMPARE(ActiveChild()->windowTitle(), QStringLiteral("NONAME1"));
+    QVERIFY(ActiveChild()->Memo1->Text().isEmpty());
+    // The window is usable at once.
+    QTest::keyClicks(ActiveChild()->Memo1, QStringLiteral("ok"));
+    QCOMPARE(ActiveChild()->Memo1->Text(), QStringLiteral("ok"));
+}
+
+void TestDocWindows::textBufferFollowsEdits_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("seed");
+    QTest::newRow("empty") << QString() << 1;
+    QTest::newRow("one long line") << QString(20000, u'a') << 2;
+    QTest::newRow("many short lines") << QStringLiteral("ab\ncd\n\nefg\n").repeated(500) << 3;
+    QTest::newRow("line ends only") << QString(300, u'\n') << 4;
+}
+
+void TestDocWindows::textBufferFollowsEdits()
+{
+    // Edits at scattered places, the gap moving back and forth, compared with a plain string.
+    QFETCH(QString, start);
+    QFETCH(int, seed);
+    TTextBuffer buffer;
+    buffer.SetText(start);
+    QString expected = start;
+    quint32 state = quint32(seed);
+    auto next = [&state](qsizetype bound) {
+        state = state * 1103515245u + 12345u;
+        return bound > 0 ? qsizetype((state >> 8) % quint32(bound)) : 0;
+    };
+    const QString pieces[] = {QStringLiteral("x"), QStringLiteral("\n"), QStringLiteral("yz\nw"), QString(5000, u'q'),
+                              QStringLiteral("\n\n")};
+    for (int step = 0; step < 400; ++step) {
+        const qsizetype pos = next(expected.size() + 1);
+        if (next(3) == 0) {
+            const qsizetype length = next(qMin<qsizetype>(expected.size() - pos, 40) + 1);
+            buffer.Remove(pos, length);
+            expected.remove(pos, length);
+        } else {
+            const QString &piece = pieces[next(5)];
+            buffer.Insert(pos, piece);
+            expected.insert(pos, piece);
+        }
+        if (step % 50 == 0 || step == 399) {
+            QCOMPARE(buffer.Text(), expected);
+            const QStringList lines = expected.split(u'\n');
+            QCOMPARE(buffer.LineCount(), lines.size());
+            qsizetype lineStart = 0;
+            for (qsizetype line = 0; line < lines.size(); ++line) {
+                QCOMPARE(buffer.LineStart(line), lineStart);
+                QCOMPARE(buffer.LineLength(line), lines[line].size());
+                QCOMPARE(buffer.LineOf(lineStart + lines[line].size()), line);
+                lineStart += lines[line].size() + 1;
+            }
+        }
+    }
+    QCOMPARE(buffer.Mid(1, 5), expected.mid(1, 5));
+}
+
+void TestDocWindows::memoEditsWhereShortcutsLeaveKeys()
+{
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    m_main->OpenDocumentWindow(QStringLiteral("NONAME1"));
+    TMemo *memo = ActiveChild()->Memo1;
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(memo));
+    QWindow *window = m_main->windowHandle();
+    QStringList ran;
+    connect(m_main->ActionManagerTest, &TActionManager::ActionExecuted, this, [&ran](TCustomAction *a) { ran << a->Name(); });
+
+    TypeKeys(window, QStringLiteral("abc"));
+    QTest::keyClick(window, Qt::Key_Return);
+    TypeKeys(window, QStringLiteral("de"));
+    QCOMPARE(memo->Text(), QStringLiteral("abc\nde"));
+    QCOMPARE(memo->CaretPosition(), 6);
+    QCOMPARE(memo->LineCount(), 2);
+
+    // Keys that are actions run them and leave the text alone.
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Delete);
+    QCOMPARE(ran, (QStringList{"ActionCurveInsertPoint", "ActionFrequencyDown", "ActionCurveDelete"}));
+    QCOMPARE(memo->Text(), QStringLiteral("abc\nde"));
+
+    // Editing keys that are no action: the classic clipboard keys, undo, select all, Backspace.
+    QTest::keyClick(window, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(memo->SelectedText(), QStringLiteral("abc"));
+    QTest::keyClick(window, Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+    QTest::keyClick(window, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(memo->Text(), QStringLiteral("\nde"));
+    QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(memo->Text(), QStringLiteral("\ndeabc"));
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QCOMPARE(memo->Text(), QStringLiteral("\ndeab"));
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memo->Text(), QStringLiteral("\ndeabc"));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(memo->SelectedText(), QStringLiteral("\ndeabc"));
+    QCOMPARE(ran.size(), 3);
+
+    // Tab is no character: it moves the focus, which stays in the window's only control.
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(memo->Text(), QStringLiteral("\ndeabc"));
+    QVERIFY(ActiveChild()->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestDocWindows::memoTypesAtTheEndOfAVeryLongLine()
+{
+    // Far longer than any line laid out whole; letters of different widths.
+    QByteArray line;
+    while (line.size() < 3'000'000)
+        line += "Wil Mmm iii 0123 \xC3\xBC ";
+    QVERIFY(WriteFile(QStringLiteral("NONAME1"), line));
+    m_main->OpenDocumentWindow(QStringLiteral("NONAME1"));
+    TMemo *memo = ActiveChild()->Memo1;
+    const QString text = QString::fromUtf8(line);
+    QCOMPARE(memo->LineCount(), 1);
+    QCOMPARE(memo->Length(), text.size());
+    memo->setFocus();
+    QWindow *window = m_main->windowHandle();
+    QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
+    TypeKeys(window, QStringLiteral("xy"));
+    QCOMPARE(memo->CaretPosition(), text.size() + 2);
+    QCOMPARE(memo->TextRange(text.size() - 4, 6), text.right(4) + QStringLiteral("xy"));
+    // Scrolled so the caret shows, and the position under it is the caret's.
+    const QRect caret = memo->CaretRect();
+    QVERIFY(memo->ScrollX() > 1'000'000);
+    QVERIFY2(memo->rect().contains(caret.center()), qPrintable(QStringLiteral("caret at %1").arg(caret.x())));
+    QCOMPARE(memo->PositionAt(caret.center() + QPoint(0, 0)), memo->CaretPosition());
+    // Back to the start, a letter typed there, and everything after it moved on.
+    QTest::keyClick(window, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(memo->ScrollX(), 0);
+    TypeKeys(window, QStringLiteral("q"));
+    QCOMPARE(memo->TextRange(0, 4), QStringLiteral("qWil"));
+    QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(memo->CaretPosition(), text.size() + 3);
+    QCOMPARE(memo->PositionAt(memo->CaretRect().center()), memo->CaretPosition());
+}
+
+void TestDocWindows::memoReadsOutToAccessibility()
+{
+    QVERIFY(WriteFile(QStringLiteral("NONAME1"), "first line\nsecond"));
+    m_main->OpenDocumentWindow(QStringLiteral("NONAME1"));
+    TMemo *memo = ActiveChild()->Memo1;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(memo);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("NONAME1"));
+    QVERIFY(accessible->state().multiLine);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 17);
+    QCOMPARE(text->text(11, 17), QStringLiteral("second"));
+    text->setSelection(0, 0, 5);
+    QCOMPARE(memo->SelectedText(), QStringLiteral("first"));
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    QVERIFY(editable);
+    editable->replaceText(0, 5, QStringLiteral("1st"));
+    QCOMPARE(memo->Text(), QStringLiteral("1st line\nsecond"));
+    QCOMPARE(text->cursorPosition(), 3);
+}
+
+void TestDocWindows::cascadeGeometry_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QList<QPoint>>("corners");
+    QTest::addColumn<QSize>("size");
+
+    // 400 high, 24 a step: five steps (a third of the height), windows 120 smaller than the area.
+    QTest::newRow("three windows") << QRect(0, 0, 600, 400) << 3 << 24
+                                   << QList<QPoint>{{0, 0}, {24, 24}, {48, 48}} << QSize(480, 280);
+    QTest::newRow("the seventh starts again at the top")
+        << QRect(0, 0, 600, 400) << 8 << 24
+        << QList<QPoint>{{0, 0}, {24, 24}, {48, 48}, {72, 72}, {96, 96}, {120, 120}, {0, 0}, {24, 24}} << QSize(480, 280);
+    QTest::newRow("area not at the origin") << QRect(10, 20, 300, 300) << 5 << 30
+                                            << QList<QPoint>{{10, 20}, {40, 50}, {70, 80}, {100, 110}, {10, 20}}
+                                            << QSize(210, 210);
+    QTest::newRow("narrow area takes fewer steps") << QRect(0, 0, 150, 600) << 4 << 25
+                                                   << QList<QPoint>{{0, 0}, {25, 25}, {50, 50}, {0, 0}} << QSize(100, 550);
+    QTest::newRow("no room for a step") << QRect(0, 0, 60, 60) << 2 << 24 << QList<QPoint>{{0, 0}, {0, 0}} << QSize(60, 60);
+}
+
+void TestDocWindows::cascadeGeometry()
+{
+    QFETCH(QRect, area);
+    QFETCH(int, count);
+    QFETCH(int, step);
+    QFETCH(QList<QPoint>, corners);
+    QFETCH(QSize, size);
+    const QList<QRect> frames = MDIArrange::Cascade(area, count, step);
+    QCOMPARE(frames.size(), corners.size());
+    for (int i = 0; i < frames.size(); ++i) {
+        QCOMPARE(frames[i], QRect(corners[i], size));
+        QVERIFY(area.contains(frames[i]));  // none runs past the bottom or the right
+    }
+}
+
+void TestDocWindows::iconRow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<QPoint>>("places");
+    QTest::addColumn<int>("freeHeight");
+
+    // A 500 x 300 area, icons 160 x 24: three to a row.
+    QTest::newRow("no icons") << 0 << QList<QPoint>{} << 300;
+    QTest::newRow("one icon") << 1 << QList<QPoint>{{0, 276}} << 276;
+    QTest::newRow("a full row") << 3 << QList<QPoint>{{0, 276}, {160, 276}, {320, 276}} << 276;
+    QTest::newRow("a second row above") << 4 << QList<QPoint>{{0, 276}, {160, 276}, {320, 276}, {0, 252}} << 252;
+}
+
+void TestDocWindows::iconRow()
+{
+    QFETCH(int, count);
+    QFETCH(QList<QPoint>, places);
+    QFETCH(int, freeHeight);
+    const QRect area(0, 0, 500, 300);
+    const QSize icon(160, 24);
+    QCOMPARE(MDIArrange::IconPositions(area, icon, count), places);
+    QCOMPARE(MDIArrange::WindowArea(area, icon, count), QRect(0, 0, 500, freeHeight));
+}
+
+void TestDocWindows::cascadeInStackingOrderActiveInFront()
+{
+    for (int i = 1; i <= 3; ++i)
+        m_main->OpenDocumentWindow(QStringLiteral("NONAME%1").arg(i));
+    const QList<QMdiSubWindow *> docs = Windows();
+    m_main->MDIClient->setActiveSubWindow(docs[0]);  // NONAME1 comes to the front, maximised
+    docs[0]->showMaximized();
+    const QList<QMdiSubWindow *> stack = m_main->MDIClient->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stack.constLast(), docs[0]);
+    QVERIFY(Action("ActionWindowCascade")->Execute());
+
+    // Back to front in the stacking order, which stays: the active NONAME1 last and in front.
+    QCOMPARE(m_main->MDIClient->subWindowList(QMdiArea::StackingOrder), stack);
+    QCOMPARE(m_main->MDIClient->currentSubWindow(), docs[0]);
+    const int step = docs[0]->contentsMargins().top();
+    QVERIFY(step > 10);
+    for (int i = 0; i < stack.size(); ++i)
+        QCOMPARE(stack[i]->pos(), QPoint(i * step, i * step));
+    for (QMdiSubWindow *w : docs) {
+        QVERIFY(!w->isMaximized());
+        QCOMPARE(w->size(), docs[0]->size());
+    }
+    // Every title bar is in sight: no window further front covers it.
+    for (int i = 0; i < stack.size(); ++i) {
+        const QRect titleBar(stack[i]->pos(), QSize(stack[i]->width(), step));
+        for (int j = i + 1; j < stack.size(); ++j)
+            QVERIFY(!stack[j]->geometry().intersects(titleBar.adjusted(0, 0, 0, -1)) || stack[j]->y() >= titleBar.bottom());
+    }
+}
+
+void TestDocWindows::cascadeAndTileLeaveTheIconRowFree()
+{
+    for (int i = 1; i <= 4; ++i)
+        m_main->OpenDocumentWindow(QStringLiteral("NONAME%1").arg(i));
+    const QList<QMdiSubWindow *> docs = Windows();
+    docs[3]->showMinimized();
+    QVERIFY(Action("ActionWindowArrangeIcons")->Execute());
+    const int rowTop = m_main->MDIClient->viewport()->height() - docs[3]->height();
+    QCOMPARE(docs[3]->y(), rowTop);
+    for (const char *name : {"ActionWindowCascade", "ActionWindowTileHorizontal", "ActionWindowTileVertical"}) {
+        QVERIFY(Action(name)->Execute());
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(docs[i]->geometry().bottom() < rowTop, name);
+            QVERIFY2(!docs[i]->isMinimized(), name);
+        }
+        QVERIFY2(docs[3]->isMinimized(), name);
+        QCOMPARE(docs[3]->y(), rowTop);
+    }
+}
+
+void TestDocWindows::tileStartsWithTheActiveWindow()
+{
+    for (int i = 1; i <= 3; ++i)
+        m_main->OpenDocumentWindow(QStringLiteral("NONAME%1").arg(i));
+    const QList<QMdiSubWindow *> docs = Windows();
+    m_main->MDIClient->setActiveSubWindow(docs[1]);
+    const QRect area = m_main->MDIClient->viewport()->rect();
+    QVERIFY(Action("ActionWindowTileHorizontal")->Execute());
+    // Front to back from the top: NONAME2 (active), NONAME3, NONAME1.
+    const QList<QMdiSubWindow *> order{docs[1], docs[2], docs[0]};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(order[i]->geometry(), QRect(0, area.height() * i / 3, area.width(), area.height() * (i + 1) / 3 - area.height() * i / 3));
+    QVERIFY(Action("ActionWindowTileVertical")->Execute());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(order[i]->geometry(), QRect(area.width() * i / 3, 0, area.width() * (i + 1) / 3 - area.width() * i / 3, area.height()));
+    QCOMPARE(m_main->MDIClient->currentSubWindow(), docs[1]);
+}
+
+void TestDocWindows::ctrlF6StepsThroughTheWindows_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+F6") << int(Qt::Key_F6);
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab);
+}
+
+void TestDocWindows::ctrlF6StepsThroughTheWindows()
+{
+    QFETCH(int, key);
+    for (int i = 1; i <= 3; ++i)
+        m_main->OpenDocumentWindow(QStringLiteral("NONAME%1").arg(i));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QWindow *window = m_main->windowHandle();
+    auto active = [this] { return ActiveChild() ? ActiveChild()->windowTitle() : QString(); };
+    QCOMPARE(active(), QStringLiteral("NONAME3"));
+
+    // Forward: the window behind comes to the front, the active one goes to the back; all three in turn.
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(window, Qt::Key(key), Qt::ControlModifier);
+        visited << active();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ActiveChild()->Memo1));
+    }
+    QCOMPARE(visited, (QStringList{"NONAME2", "NONAME1", "NONAME3"}));
+    // Back: the window at the back comes forward, undoing the steps.
+    visited.clear();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(window, Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
+        visited << active();
+    }
+    QCOMPARE(visited, (QStringList{"NONAME1", "NONAME2", "NONAME3"}));
+    // From outside the document windows too; the text is untouched.
+    m_main->TreeViewChecklist->setFocus();
+    QTest::keyClick(window, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(active(), QStringLiteral("NONAME2"));
+    for (QMdiSubWindow *w : Windows())
+        QVERIFY(qobject_cast<TMDIChild *>(w->widget())->Memo1->Text().isEmpty());
+}
+
+void TestDocWindows::windowKeysDoNothingWhileAModalWindowIsOpen()
+{
+    m_main->OpenDocumentWindow(QStringLiteral("NONAME1"));
+    m_main->OpenDocumentWindow(QStringLiteral("NONAME2"));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QDialog modal(m_main);
+    modal.setModal(true);
+    modal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&modal));
+    for (Qt::Key key : {Qt::Key_F6, Qt::Key_Tab}) {
+        QTest::keyClick(m_main->windowHandle(), key, Qt::ControlModifier);
+        QCOMPARE(ActiveChild()->windowTitle(), QStringLiteral("NONAME2"));
+    }
+    modal.close();
+}
+
+void TestDocWindows::maximisedDocumentNamedInTheCaption()
+{
+    m_main->OpenDocumentWindow(QStringLiteral("NONAME1"));
+    m_main->OpenDocumentWindow(QStringLiteral("NONAME2"));
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("VEXA-TOLM"));
+    QMdiSubWindow *second = m_main->MDIClient->currentSubWindow();
+    second->showMaximized();
+    QTRY_COMPARE(m_main->windowTitle(), QStringLiteral("VEXA-TOLM - [NONAME2]"));
+    // Another window activated takes the maximised place, and the caption follows.
+    m_main->ActivateNextDocumentWindow(false);
+    QTRY_COMPARE(m_main->windowTitle(), QStringLiteral("VEXA-TOLM - [NONAME1]"));
+    m_main->MDIClient->currentSubWindow()->showNormal();
+    QTRY_COMPARE(m_main->windowTitle(), QStringLiteral("VEXA-TOLM"));
+    m_main->MDIClient->currentSubWindow()->showMaximized();
+    QTRY_COMPARE(m_main->windowTitle(), QStringLiteral("VEXA-TOLM - [NONAME1]"));
+    // Closed, the next window takes its place maximised; with none left the caption is the program's.
+    m_main->MDIClient->currentSubWindow()->close();
+    QTRY_COMPARE(m_main->windowTitle(), QStringLiteral("VEXA-TOLM - [NONAME2]"));
+    m_main->MDIClient->currentSubWindow()->close();
+    QTRY_COMPARE(m_main->windowTitle(), QStringLiteral("VEXA-TOLM"));
 }
 
 QTEST_MAIN(TestDocWindows)

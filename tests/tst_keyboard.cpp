@@ -5,6 +5,7 @@
 #include "dialogs/FVEXAFreqOpt.h"
 #include "mainwindow/CHILDWIN.h"
 #include "mainwindow/FVEXAMain.h"
+#include "mainwindow/Memo.h"
 #include "shell/Application.h"
 #include "shell/FVEXAAbout.h"
 #include "shell/Forms.h"
@@ -17,7 +18,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -96,16 +96,18 @@ private:
     }
     //! Opens a modal window of the kind named; returns once it has closed.
     void OpenModal(const QString &kind);
-    QWidget *Editor() const
+    TMemo *Editor() const
     {
         QMdiSubWindow *window = FormVEXAMain->MDIClient->currentSubWindow();
         auto *child = window ? qobject_cast<TMDIChild *>(window->widget()) : nullptr;
         return child ? child->Memo1 : nullptr;
     }
-    QString EditorText() const { return static_cast<QPlainTextEdit *>(Editor())->toPlainText(); }
+    //! The text of the first document window, which every test types into.
+    QString EditorText() const { return m_document ? m_document->Text() : QStringLiteral("<gone>"); }
 
     QTemporaryDir m_dir;
     QStringList m_executed; // actions of the main window that ran
+    QPointer<TMemo> m_document;
 };
 
 void TestKeyboard::initTestCase()
@@ -131,8 +133,8 @@ void TestKeyboard::init()
         connect(m, &TActionManager::ActionExecuted, this, [this](TCustomAction *a) { m_executed << a->Name(); });
     FormVEXAMain->OpenDocumentWindow(QStringLiteral("NONAME1"));
     QTRY_VERIFY(Editor() && QApplication::focusWidget() == Editor());
-    static_cast<QPlainTextEdit *>(Editor())->setPlainText(QStringLiteral("ab"));
-    static_cast<QPlainTextEdit *>(Editor())->moveCursor(QTextCursor::End);
+    m_document = Editor();
+    m_document->InsertText(QStringLiteral("ab"));
 }
 
 void TestKeyboard::cleanup()
@@ -165,6 +167,14 @@ void TestKeyboard::OpenModal(const QString &kind)
         damaged.write("damaged");
         damaged.close();
         FormVEXAMain->ActionManagerTest->LoadLayoutFromFile(path);
+    } else if (kind == QLatin1String("file error box")) {
+        // The next document window's file is too long for a memo (a sparse file: nothing is written).
+        QFile tooLong(QStringLiteral("NONAME%1").arg(FormVEXAMain->MDIChildCount() + 1));
+        QVERIFY(tooLong.open(QIODevice::WriteOnly));
+        QVERIFY(tooLong.resize(TMDIChild::MaxTextSize + 1));
+        tooLong.close();
+        execute("ActionWindowNew");
+        tooLong.remove();
     } else if (kind == QLatin1String("error box")) {
         Application->ShowException(std::runtime_error("Access violation"));
     } else if (kind == QLatin1String("parameter dialog")) {
@@ -181,8 +191,9 @@ void TestKeyboard::modalWindowsOwnTheKeyboard_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("overParameterDialog");
     QTest::addColumn<QString>("key");
-    const QStringList kinds{"open dialog",         "save dialog", "print dialog",     "German message", "unable to save",
-                            "damaged layout file", "error box",   "parameter dialog", "About"};
+    const QStringList kinds{"open dialog",         "save dialog",    "print dialog", "German message",
+                            "unable to save",      "damaged layout file", "file error box", "error box",
+                            "parameter dialog",    "About"};
     const QStringList keys{"F12", "Shift+Alt+P", "Space", "Left", "Del", "Shift+1", "Ctrl+L", "Shift+S"};
     for (const QString &kind : kinds)
         for (const QString &key : keys)

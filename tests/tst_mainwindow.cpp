@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -36,6 +37,8 @@ private slots:
     void splitterLimits_data();
     void splitterLimits();
     void splitterAppliesWidthOnRelease();
+    void wideChecklistGivesWayToANarrowWindow();
+    void restoredWindowHasADefaultSizeOnItsScreen();
     void rightClickOnBarsOpensNoMenu();
     void windowActionsFollowDocumentWindows();
     void tilesOneAboveTheOtherAndSideBySide();
@@ -242,6 +245,50 @@ void TestMainWindow::splitterAppliesWidthOnRelease()
     QTRY_COMPARE(m_main->PanelChecklist->width(), 100);
 }
 
+void TestMainWindow::wideChecklistGivesWayToANarrowWindow()
+{
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    TSplitter *splitter = m_main->SplitterChecklist;
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(2, 50));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(2 + 500, 50));
+    QTRY_COMPARE(m_main->PanelChecklist->width(), 700);
+
+    // The user makes the window narrower than the panel: the window takes that width, the panel gives way.
+    QVERIFY(m_main->minimumSizeHint().width() < 400);
+    m_main->resize(450, 600);
+    QTRY_COMPARE(m_main->width(), 450);
+    const int client = m_main->centralWidget()->width();
+    QTRY_COMPARE(m_main->PanelChecklist->width(), client - 4);
+    QCOMPARE(m_main->SplitterChecklist->geometry(), QRect(client - 4, 4, 4, m_main->centralWidget()->height() - 4));
+    // Not below its own minimum width, which is all it holds the window to.
+    m_main->resize(50, 600);
+    QTRY_VERIFY(m_main->PanelChecklist->width() >= 100);
+    // Room again, and the panel has the width the user gave it.
+    m_main->resize(1000, 600);
+    QTRY_COMPARE(m_main->PanelChecklist->width(), 700);
+    QCOMPARE(m_main->MDIClient->x(), 704);
+}
+
+void TestMainWindow::restoredWindowHasADefaultSizeOnItsScreen()
+{
+    delete m_main;
+    m_main = new TFormVEXAMain;
+    const QRect free = m_main->screen()->availableGeometry();
+    const QSize expected = TFormVEXAMain::DefaultRestoredSize(m_main->screen());
+    QCOMPARE(expected, QSize(free.width() * 3 / 4, free.height() * 3 / 4).expandedTo(QSize(804, 488)).boundedTo(free.size()));
+    m_main->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    m_main->showNormal();
+    QTRY_VERIFY(!m_main->isMaximized());
+    QTRY_COMPARE(m_main->size(), expected);
+    // Wide enough for the whole menu bar: no entry is folded away.
+    QTRY_VERIFY(m_main->MenuBarTest->actionAt(QPoint(m_main->MenuBarTest->width() - 2, 5)) == nullptr);
+    const QList<QAction *> entries = m_main->MenuBarTest->actions();
+    QVERIFY(!entries.isEmpty());
+    QVERIFY(m_main->MenuBarTest->actionGeometry(entries.constLast()).right() < m_main->MenuBarTest->width());
+}
+
 void TestMainWindow::rightClickOnBarsOpensNoMenu()
 {
     m_main->show();
@@ -302,18 +349,22 @@ void TestMainWindow::tilesOneAboveTheOtherAndSideBySide()
     }
     docs[1]->showMaximized();
     const QRect area = m_main->MDIClient->viewport()->rect();
+    // Front to back: the active window takes the first place; tiling keeps the stacking order.
+    QList<QMdiSubWindow *> order = m_main->MDIClient->subWindowList(QMdiArea::StackingOrder);
+    std::reverse(order.begin(), order.end());
+    QCOMPARE(order.constFirst(), m_main->MDIClient->currentSubWindow());
     m_main->TileHorizontal();
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(!docs[i]->isMaximized());
-        QCOMPARE(docs[i]->geometry().left(), 0);
-        QCOMPARE(docs[i]->width(), area.width());
-        QCOMPARE(docs[i]->y(), area.height() * i / 3);
+        QVERIFY(!order[i]->isMaximized());
+        QCOMPARE(order[i]->geometry().left(), 0);
+        QCOMPARE(order[i]->width(), area.width());
+        QCOMPARE(order[i]->y(), area.height() * i / 3);
     }
     m_main->TileVertical();
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(docs[i]->y(), 0);
-        QCOMPARE(docs[i]->height(), area.height());
-        QCOMPARE(docs[i]->x(), area.width() * i / 3);
+        QCOMPARE(order[i]->y(), 0);
+        QCOMPARE(order[i]->height(), area.height());
+        QCOMPARE(order[i]->x(), area.width() * i / 3);
     }
     m_main->MinimizeAll();
     for (QMdiSubWindow *d : docs)

@@ -15,7 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include "mainwindow/Memo.h"
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -105,6 +105,7 @@ private slots:
     void checklistAtStart();
     void checklistTreeNodes();
     void checklistTreeIsReadOnly();
+    void checklistTreeShowsButtonsLinesAndRootLines();
     void selectionExpandsItsBranch_data();
     void selectionExpandsItsBranch();
     void upAndDownGoToTheLevelActions_data();
@@ -314,6 +315,42 @@ void TestPanels::checklistTreeNodes()
     QCOMPARE(tree->indentation(), 19);
     QCOMPARE(tree->frameShape(), QFrame::NoFrame);
     QVERIFY(tree->isHeaderHidden());
+}
+
+void TestPanels::checklistTreeShowsButtonsLinesAndRootLines()
+{
+    ShowAndActivate();
+    QTreeWidget *tree = m_main->TreeViewChecklist;
+    QTreeWidgetItem *immunity = Node(QStringLiteral("Immunity"));
+    QTreeWidgetItem *emission = Node(QStringLiteral("Emission"));
+    auto darkPixels = [tree](const QImage &image, const QRect &area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixel(x, y) == tree->palette().color(QPalette::Dark).rgb();
+        return count;
+    };
+    const int column = tree->indentation();  // the roots' branch column: [0, indentation)
+    auto grab = [tree] { return tree->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+    // Collapsed: each root has a box with a plus, and the root line joins the two roots.
+    QImage image = grab();
+    const QRect first = tree->visualItemRect(immunity), second = tree->visualItemRect(emission);
+    const int middle = column / 2, firstY = first.top() + first.height() / 2;
+    const QRect box(middle - 4, firstY - 4, 9, 9);
+    QVERIFY(darkPixels(image, QRect(box.topLeft(), QSize(9, 1))) >= 8);  // the box's top edge
+    QCOMPARE(image.pixel(middle, firstY - 2), tree->palette().color(QPalette::Text).rgb());  // plus
+    const int between = darkPixels(image, QRect(middle, box.bottom() + 1, 1, second.top() + second.height() / 2 - 4 - box.bottom() - 1));
+    QVERIFY2(between >= 2, "no root line between the roots");
+
+    // Expanded: a minus, and dotted lines to the children.
+    tree->expandItem(immunity);
+    QCoreApplication::processEvents();
+    image = grab();
+    QCOMPARE(image.pixel(middle, firstY - 2), tree->palette().color(QPalette::Base).rgb());  // minus only
+    const QRect child = tree->visualItemRect(immunity->child(0));
+    QVERIFY(darkPixels(image, QRect(column, child.top(), column, child.height())) >= 6);  // line into the child
+    QVERIFY(darkPixels(image, QRect(middle, child.top(), 1, child.height())) >= 4);  // the root line passes on
 }
 
 void TestPanels::checklistTreeIsReadOnly()
@@ -933,7 +970,7 @@ void TestPanels::f1RunsDialogHelpAndNothingElse()
     auto *form = new HostedForm;
     if (focus == QLatin1String("document")) {
         m_main->OpenDocumentWindow(QStringLiteral("NONAME1"));
-        target = m_main->MDIClient->subWindowList().constFirst()->widget()->findChild<QPlainTextEdit *>();
+        target = m_main->MDIClient->subWindowList().constFirst()->widget()->findChild<TMemo *>();
     } else if (focus == QLatin1String("help text") || focus == QLatin1String("hosted")) {
         HostDialogForm(*m_main, form);
         QTRY_VERIFY(m_main->PanelDialog->isVisible());

@@ -532,6 +532,7 @@ void TActionMainMenuBar::UpdateMDIControls()
     }
     updateGeometry();
     m_updatingControls = false;
+    emit MaximizedChildChanged(maximized);
 }
 
 

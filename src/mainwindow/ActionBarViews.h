@@ -65,6 +65,10 @@ public:
     //! The document window whose buttons the bar carries, or null.
     QMdiSubWindow *MaximizedChild() const { return m_maximized; }
 
+signals:
+    //! The maximised document window, or null, each time the bar has followed the document windows.
+    void MaximizedChildChanged(QMdiSubWindow *window);
+
 protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -86,6 +86,7 @@ QSize TAlignLayout::sizeHint() const
 
 QSize TAlignLayout::minimumSize() const
 {
+    // A side strip asks only for its own minimum width: a wide one gives way, it never holds the window wide.
     int w = 0, h = 0;
     for (const Entry &e : m_entries) {
         if (e.item->isEmpty())
@@ -93,9 +94,30 @@ QSize TAlignLayout::minimumSize() const
         if (e.align == TAlign::alTop || e.align == TAlign::alBottom)
             h += ExtentOf(e);
         else if (e.align == TAlign::alLeft || e.align == TAlign::alRight)
-            w += ExtentOf(e);
+            w += qMin(ExtentOf(e), e.item->widget()->minimumWidth());
     }
     return {w, h};
+}
+
+QHash<const QLayoutItem *, int> TAlignLayout::SideWidths(int available) const
+{
+    // Side strips that do not fit give way, the last added first, down to their own minimum width.
+    QHash<const QLayoutItem *, int> widths;
+    int total = 0;
+    for (const Entry &e : m_entries)
+        if ((e.align == TAlign::alLeft || e.align == TAlign::alRight) && !e.item->isEmpty()) {
+            widths.insert(e.item, ExtentOf(e));
+            total += ExtentOf(e);
+        }
+    for (auto it = m_entries.crbegin(); it != m_entries.crend() && total > available; ++it) {
+        if (!widths.contains(it->item))
+            continue;
+        int &width = widths[it->item];
+        const int give = qMin(total - available, qMax(0, width - it->item->widget()->minimumWidth()));
+        width -= give;
+        total -= give;
+    }
+    return widths;
 }
 
 void TAlignLayout::setGeometry(const QRect &rect)
@@ -103,11 +125,12 @@ void TAlignLayout::setGeometry(const QRect &rect)
     QLayout::setGeometry(rect);
     QRect rest = rect;
     bool clientTaken = false;
+    const QHash<const QLayoutItem *, int> sideWidths = SideWidths(rect.width());
     for (TAlign pass : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
         for (const Entry &e : std::as_const(m_entries)) {
             if (e.align != pass || e.item->isEmpty())
                 continue;
-            const int extent = ExtentOf(e);
+            const int extent = sideWidths.value(e.item, ExtentOf(e));
             QRect r;
             switch (pass) {
             case TAlign::alTop:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLayout>
+#include <QHash>
 #include <QList>
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
@@ -10,7 +11,9 @@ enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
   Arranges visible children in the order top, bottom, left, right, client;
   within one alignment in the order they were added. A strip keeps its own
   extent (height for top and bottom, width for left and right); a hidden
-  control takes no space. What no control claims is the remainder, where
+  control takes no space. Side strips too wide for the rect give way down
+  to their widgets' minimum widths, keeping their extent for when there is
+  room again. What no control claims is the remainder, where
   SetRemainder's widget goes (empty when a client-aligned control is visible).
 */
 class TAlignLayout : public QLayout
@@ -44,6 +47,8 @@ private:
         int extent;  // -1: the widget's size hint
     };
     int ExtentOf(const Entry &e) const;
+    //! The widths the visible left and right strips get in `available` pixels.
+    QHash<const QLayoutItem *, int> SideWidths(int available) const;
     QList<Entry> m_entries;
     QWidget *m_remainder = nullptr;
     QRect m_remainderRect;

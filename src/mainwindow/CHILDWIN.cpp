@@ -1,15 +1,21 @@
 #include "mainwindow/CHILDWIN.h"
 
 #include "actions/ShortCutDispatcher.h"
+#include "mainwindow/Memo.h"
 #include "shell/Trace.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QStringDecoder>
-#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 static_assert(TMDIChild::MaxTextSize >= 64LL * 1024 * 1024, "the editor takes texts of at least 64 MiB");
 
@@ -77,19 +83,17 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("MDI Child"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new TMemo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setTabChangesFocus(true);
     layout->addWidget(Memo1);
     resize(282, 180);
     if (lcDocuments().isDebugEnabled()) {
         auto trace = [this](const char *what) {
-            qCDebug(lcDocuments, "%s: %s, %d characters, caret at %d", qUtf8Printable(windowTitle()), what,
-                    Memo1->document()->characterCount() - 1, Memo1->textCursor().position());
+            qCDebug(lcDocuments, "%s: %s, %lld characters, caret at %lld", qUtf8Printable(windowTitle()), what,
+                    qlonglong(Memo1->Length()), qlonglong(Memo1->CaretPosition()));
         };
-        connect(Memo1, &QPlainTextEdit::textChanged, this, [trace] { trace("text changed"); });
-        connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this, [trace] { trace("caret moved"); });
+        connect(Memo1, &TMemo::textChanged, this, [trace] { trace("text changed"); });
+        connect(Memo1, &TMemo::cursorPositionChanged, this, [trace] { trace("caret moved"); });
     }
     // A document window has no managers of its own: its keys go on to the main window's.
     TShortCutDispatcher::Instance().RegisterForm(this, {});
@@ -97,28 +101,53 @@ TMDIChild::TMDIChild(QWidget *parent) : QWidget(parent)
 
 TMDIChild::~TMDIChild() = default;
 
-void TMDIChild::LoadFile(const QString &fileName)
+namespace {
+QString SystemError(int error)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists() || info.isDir())
-        return;
-    QFile file(fileName);
-    QString error;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot open file \"%1\". %2").arg(info.absoluteFilePath(), file.errorString());
-    } else if (file.size() > MaxTextSize) {
-        error = QStringLiteral("Text exceeds memo capacity");  // refused before anything is read
-    } else {
-        QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            error = QStringLiteral("Cannot read file \"%1\". %2").arg(info.absoluteFilePath(), file.errorString());
-        } else {
-            file.close();
-            QString text = DecodeDocumentText(bytes);
-            bytes = QByteArray();  // only one copy of the text besides the editor's
-            Memo1->setPlainText(text);
-            return;
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+} // namespace
+
+QString TMDIChild::LoadFile(const QString &fileName)
+{
+    // Only a regular file is a document. A directory, a pipe, a socket or a device (also behind a
+    // link) counts as no file: it is never opened, so nothing blocks on it or reads it without end.
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat status;
+    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    const QString shownPath = QFileInfo(fileName).absoluteFilePath();
+    // Non-blocking, and checked again once open: the name may have been replaced in between.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return QStringLiteral("Cannot open file \"%1\". %2").arg(shownPath, SystemError(errno));
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    if (status.st_size > MaxTextSize)
+        return QStringLiteral("Text exceeds memo capacity");  // refused before anything is read
+
+    // The size read may change while reading: read to the end, never past the capacity.
+    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > MaxTextSize)
+                return QStringLiteral("Text exceeds memo capacity");
+            bytes.resize(qMin<qsizetype>(bytes.size() + 65536, MaxTextSize + 1));
         }
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return QStringLiteral("Cannot read file \"%1\". %2").arg(shownPath, SystemError(errno));
+        if (got == 0)
+            break;
+        filled += got;
     }
-    QMessageBox::critical(this, windowTitle(), error);
+    bytes.truncate(filled);
+    QString text = DecodeDocumentText(bytes);
+    bytes = QByteArray();  // only one copy of the text besides the editor's
+    Memo1->SetText(std::move(text));
+    return {};
 }

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QByteArray;
-class QPlainTextEdit;
+class TMemo;
 class QString;
 
 /*!
@@ -22,15 +22,16 @@ public:
     explicit TMDIChild(QWidget *parent = nullptr);
     ~TMDIChild() override;
 
-    QPlainTextEdit *Memo1 = nullptr;
+    TMemo *Memo1 = nullptr;
 
     /*!
-      Shows the text of `fileName` when such a file (not a directory) exists;
-      a name without a directory is looked up in the working directory.
-      A file that cannot be read is reported and the editor stays empty;
-      a file longer than MaxTextSize is reported without being read.
+      Shows the text of `fileName` when such a regular file exists (anything
+      else of that name counts as no file); a name without a directory is
+      looked up in the working directory. Returns the error to report, or
+      nothing: a file that cannot be opened or read leaves the editor empty,
+      and so does one longer than MaxTextSize, which is not read.
     */
-    void LoadFile(const QString &fileName);
+    QString LoadFile(const QString &fileName);
 
     //! Texts longer than this are refused, as the editor could not hold them.
     static constexpr qint64 MaxTextSize = 256LL * 1024 * 1024;

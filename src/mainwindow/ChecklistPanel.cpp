@@ -241,9 +241,61 @@ void ExpandSelectedBranch(QTreeView *tree, const QModelIndex &selected, const QM
         tree->collapse(node);
 }
 
+/*
+  Buttons, lines and root lines, drawn the classic way whatever the style:
+  dotted lines join each node to its parent and siblings, and a node with
+  children has a small box with a plus (collapsed) or a minus (expanded).
+*/
+class TChecklistTree : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override
+    {
+        const int indent = indentation();
+        const QColor line = palette().color(QPalette::Dark);
+        // One pixel on, one off, in step with the whole tree so that lines of different rows join.
+        auto dottedVertical = [&](int x, int top, int bottom) {
+            for (int y = top; y <= bottom; ++y)
+                if (((x + y) & 1) == 0)
+                    painter->fillRect(x, y, 1, 1, line);
+        };
+        auto dottedHorizontal = [&](int left, int right, int y) {
+            for (int x = left; x <= right; ++x)
+                if (((x + y) & 1) == 0)
+                    painter->fillRect(x, y, 1, 1, line);
+        };
+        painter->save();
+        const int left = rect.right() + 1 - indent;  // this node's own column
+        const int middleX = left + indent / 2, middleY = rect.top() + rect.height() / 2;
+        const bool firstRoot = !index.parent().isValid() && index.row() == 0;
+        const bool siblingBelow = index.sibling(index.row() + 1, 0).isValid();
+        dottedVertical(middleX, firstRoot ? middleY : rect.top(), siblingBelow ? rect.bottom() : middleY);
+        dottedHorizontal(middleX, left + indent - 2, middleY);
+        // The lines of the ancestors that have siblings further down pass through this row.
+        int x = left - indent;
+        for (QModelIndex ancestor = index.parent(); ancestor.isValid(); ancestor = ancestor.parent(), x -= indent)
+            if (ancestor.sibling(ancestor.row() + 1, 0).isValid())
+                dottedVertical(x + indent / 2, rect.top(), rect.bottom());
+        if (model()->hasChildren(index)) {
+            const QRect box(middleX - 4, middleY - 4, 9, 9);
+            painter->fillRect(box, palette().color(QPalette::Base));
+            painter->setPen(palette().color(QPalette::Dark));
+            painter->drawRect(box.adjusted(0, 0, -1, -1));
+            painter->setPen(palette().color(QPalette::Text));
+            painter->drawLine(box.left() + 2, middleY, box.right() - 2, middleY);
+            if (!isExpanded(index))
+                painter->drawLine(middleX, box.top() + 2, middleX, box.bottom() - 2);
+        }
+        painter->restore();
+    }
+};
+
 QTreeWidget *CreateTree(QWidget *parent)
 {
-    auto *tree = new QTreeWidget(parent);
+    auto *tree = new TChecklistTree(parent);
     tree->setObjectName(QStringLiteral("TreeViewChecklist"));
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);

@@ -1,4 +1,6 @@
 #include "mainwindow/FVEXAMain.h"
+#include "mainwindow/MDIArrange.h"
+#include "mainwindow/MDIClient.h"
 #include "shell/Trace.h"
 
 #include "actions/ActnBars.h"
@@ -8,6 +10,7 @@
 #include "mainwindow/ActionBarViews.h"
 #include "mainwindow/AlignLayout.h"
 #include "mainwindow/CHILDWIN.h"
+#include "mainwindow/Memo.h"
 #include "mainwindow/ChecklistPanel.h"
 #include "mainwindow/CoolBar.h"
 #include "mainwindow/CustomizeDlg.h"
@@ -30,6 +33,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -37,6 +41,8 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
@@ -45,12 +51,23 @@ TFormVEXAMain *FormVEXAMain = nullptr;
 namespace {
 // The system colour of the document area behind the document windows.
 const QColor clAppWorkSpace(0xAB, 0xAB, 0xAB);
+// The window's size in its design; restored, it is not made smaller where the screen has the room.
+constexpr QSize DesignSize(804, 488);
+}
+
+QSize TFormVEXAMain::DefaultRestoredSize(const QScreen *screen)
+{
+    // As a system gives a new window: three quarters of the screen's free area each way.
+    if (!screen)
+        return DesignSize;
+    const QSize free = screen->availableGeometry().size();
+    return (free * 3 / 4).expandedTo(DesignSize).boundedTo(free);
 }
 
 TFormVEXAMain::TFormVEXAMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FormVEXAMain"));
-    setWindowTitle(QStringLiteral("VEXA-TOLM"));
+    setWindowTitle(Caption);
     // The first text is measured below: the font system started at program start must be ready.
     TStartupWarmUp::WaitForFonts();
     // The status bar comes first: status tips sent before it exists are lost.
@@ -73,6 +90,8 @@ TFormVEXAMain::TFormVEXAMain(QWidget *parent) : QMainWindow(parent)
     PopupMenuTest = new QMenu(this);
     PopupMenuTest->setObjectName(QStringLiteral("PopupMenuTest"));
 
+    // Shown maximised; restored, the window manager places it at this size.
+    resize(DefaultRestoredSize(screen()));
     CreateControls();
     CreateBars();
     CreateCatalogue();
@@ -109,6 +128,8 @@ void TFormVEXAMain::CreateControls()
 
     SplitterChecklist = new TSplitter(m_clientLayout, PanelChecklist, client);
     SplitterChecklist->setObjectName(QStringLiteral("SplitterChecklist"));
+    // Where the window is too narrow, the panel gives way; the splitter keeps its width.
+    SplitterChecklist->setMinimumWidth(4);
     m_clientLayout->AddControl(SplitterChecklist, TAlign::alLeft, 4);
 
     PanelDialog = new TPanel(client);
@@ -124,7 +145,7 @@ void TFormVEXAMain::CreateControls()
     QApplication::setWindowIcon(programIcon);
     setWindowIcon(programIcon);
 
-    MDIClient = new QMdiArea(client);
+    MDIClient = new TMDIClient(client);
     MDIClient->setObjectName(QStringLiteral("MDIClient"));
     MDIClient->setBackground(clAppWorkSpace);
     MDIClient->setFrameShape(QFrame::NoFrame);
@@ -139,6 +160,10 @@ void TFormVEXAMain::CreateBars()
     CoolBarTest->setObjectName(QStringLiteral("CoolBarTest"));
     MenuBarTest = new TActionMainMenuBar(ActionManagerTest);
     MenuBarTest->SetMDIArea(MDIClient);
+    // A maximised document has no title bar of its own: its name shows in the frame's caption.
+    connect(MenuBarTest, &TActionMainMenuBar::MaximizedChildChanged, this, [this](QMdiSubWindow *window) {
+        setWindowTitle(window ? QStringLiteral("%1 - [%2]").arg(Caption, window->windowTitle()) : Caption);
+    });
     auto toolBar = [this](const char *name) { return new TActionToolBar(ActionManagerTest, QString::fromLatin1(name)); };
     ActionToolBarStandard = toolBar("ActionToolBarStandard");
     ActionToolBarSweep = toolBar("ActionToolBarSweep");
@@ -303,16 +328,17 @@ void TFormVEXAMain::ShowCustomizeDialog(TActionManager &manager, bool stayOnTop)
 }
 
 namespace {
-QString MessageCaption(const QWidget &form)
+// The program's title; the frame's own caption names a maximised document too.
+QString MessageCaption()
 {
-    return Application ? Application->Title() : form.windowTitle();
+    return Application && !Application->Title().isEmpty() ? Application->Title() : TFormVEXAMain::Caption;
 }
 } // namespace
 
 bool TFormVEXAMain::ErrorQuestion(const QString &text)
 {
     qCDebug(lcMessages, "question: %s", qUtf8Printable(text));
-    const bool yes = ShowMessageBox(this, QMessageBox::Critical, MessageCaption(*this), text,
+    const bool yes = ShowMessageBox(this, QMessageBox::Critical, MessageCaption(), text,
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                      == QMessageBox::Yes;
     qCDebug(lcMessages, "answer: %s", yes ? "Yes" : "No");
@@ -322,7 +348,7 @@ bool TFormVEXAMain::ErrorQuestion(const QString &text)
 void TFormVEXAMain::ShowMessage(const QString &text)
 {
     qCDebug(lcMessages, "message: %s", qUtf8Printable(text));
-    ShowMessageBox(this, QMessageBox::NoIcon, MessageCaption(*this), text);
+    ShowMessageBox(this, QMessageBox::NoIcon, MessageCaption(), text);
 }
 
 int TFormVEXAMain::MDIChildCount() const
@@ -336,46 +362,93 @@ bool TFormVEXAMain::HasActiveMDIChild() const
     return MDIClient->currentSubWindow() != nullptr;
 }
 
-void TFormVEXAMain::Cascade()
-{
-    MDIClient->cascadeSubWindows();
-}
-
 namespace {
-// Lays the document windows out in one column (vertical) or one row, in creation order.
-void TileInLine(QMdiArea *area, bool oneAboveTheOther)
+//! The document windows that show, in stacking order from the back to the front.
+QList<QMdiSubWindow *> ShownWindows(const QMdiArea *area)
 {
     QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *w : area->subWindowList(QMdiArea::CreationOrder))
-        if (!w->isMinimized() && w->isVisible())
+    for (QMdiSubWindow *w : area->subWindowList(QMdiArea::StackingOrder))
+        if (!w->isHidden())
             windows.append(w);
-    if (windows.isEmpty())
-        return;
-    const QRect r = area->viewport()->rect();
-    const int n = int(windows.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow *w = windows[i];
-        if (w->isMaximized())
-            w->showNormal();
-        if (oneAboveTheOther) {
-            const int top = r.height() * i / n, bottom = r.height() * (i + 1) / n;
-            w->setGeometry(0, top, r.width(), bottom - top);
-        } else {
-            const int left = r.width() * i / n, right = r.width() * (i + 1) / n;
-            w->setGeometry(left, 0, right - left, r.height());
-        }
-    }
+    return windows;
+}
+
+QList<QMdiSubWindow *> Minimised(const QList<QMdiSubWindow *> &windows)
+{
+    QList<QMdiSubWindow *> icons;
+    for (QMdiSubWindow *w : windows)
+        if (w->isMinimized())
+            icons.append(w);
+    return icons;
+}
+
+QSize IconSize(const QList<QMdiSubWindow *> &icons)
+{
+    return icons.isEmpty() ? QSize() : icons.constFirst()->size();
 }
 } // namespace
 
+QList<QMdiSubWindow *> TFormVEXAMain::ArrangeableWindows(QRect *area) const
+{
+    const QList<QMdiSubWindow *> shown = ShownWindows(MDIClient);
+    const QList<QMdiSubWindow *> icons = Minimised(shown);
+    *area = MDIArrange::WindowArea(MDIClient->viewport()->rect(), IconSize(icons), int(icons.size()));
+    QList<QMdiSubWindow *> windows;
+    QMdiSubWindow *current = MDIClient->currentSubWindow();
+    bool restored = false;
+    for (QMdiSubWindow *w : shown) {
+        if (w->isMinimized())
+            continue;
+        // A maximised window is restored before it takes its place.
+        if (w->isMaximized()) {
+            w->showNormal();
+            restored = true;
+        }
+        windows.append(w);
+    }
+    // Restoring brings a window forward: the stacking order goes back to what it was.
+    if (restored) {
+        for (QMdiSubWindow *w : shown)
+            w->raise();
+        if (current)
+            MDIClient->setActiveSubWindow(current);
+    }
+    return windows;
+}
+
+void TFormVEXAMain::Cascade()
+{
+    // Back to front, so the active window ends in front, last and lowest, with every title bar in sight.
+    QRect area;
+    const QList<QMdiSubWindow *> windows = ArrangeableWindows(&area);
+    if (windows.isEmpty())
+        return;
+    // One step is a title bar and the frame above it.
+    const int step = windows.constFirst()->contentsMargins().top();
+    const QList<QRect> frames = MDIArrange::Cascade(area, int(windows.size()), step);
+    for (int i = 0; i < windows.size(); ++i)
+        windows[i]->setGeometry(frames[i]);
+}
+
+void TFormVEXAMain::TileInLine(bool oneAboveTheOther)
+{
+    // Front to back: the active window takes the first place, at the top or at the left.
+    QRect area;
+    QList<QMdiSubWindow *> windows = ArrangeableWindows(&area);
+    std::reverse(windows.begin(), windows.end());
+    const QList<QRect> frames = MDIArrange::Tile(area, int(windows.size()), oneAboveTheOther);
+    for (int i = 0; i < windows.size(); ++i)
+        windows[i]->setGeometry(frames[i]);
+}
+
 void TFormVEXAMain::TileHorizontal()
 {
-    TileInLine(MDIClient, true);
+    TileInLine(true);
 }
 
 void TFormVEXAMain::TileVertical()
 {
-    TileInLine(MDIClient, false);
+    TileInLine(false);
 }
 
 void TFormVEXAMain::MinimizeAll()
@@ -387,23 +460,30 @@ void TFormVEXAMain::MinimizeAll()
 
 void TFormVEXAMain::ArrangeIcons()
 {
-    // Minimised windows line up along the bottom edge, left to right.
-    const QRect r = MDIClient->viewport()->rect();
-    int x = 0, y = r.height();
-    for (QMdiSubWindow *w : MDIClient->subWindowList(QMdiArea::CreationOrder)) {
-        if (!w->isMinimized())
-            continue;
-        const QSize s = w->size();
-        if (x > 0 && x + s.width() > r.width()) {
-            x = 0;
-            y -= s.height();
-        }
-        if (x == 0 && y == r.height())
-            y -= s.height();
-        w->move(x, y);
-        x += s.width();
-    }
+    // The icons line up along the bottom edge, left to right in the order the windows were made.
+    QList<QMdiSubWindow *> icons;
+    for (QMdiSubWindow *w : MDIClient->subWindowList(QMdiArea::CreationOrder))
+        if (w->isMinimized() && !w->isHidden())
+            icons.append(w);
+    const QList<QPoint> places = MDIArrange::IconPositions(MDIClient->viewport()->rect(), IconSize(icons), int(icons.size()));
+    for (int i = 0; i < icons.size(); ++i)
+        icons[i]->move(places[i]);
 }
+
+void TFormVEXAMain::ActivateNextDocumentWindow(bool previous)
+{
+    MDIClient->ActivateNextSubWindow(previous);
+}
+
+void TFormVEXAMain::keyPressEvent(QKeyEvent *event)
+{
+    // The window steps also work where the focus is outside the document area.
+    if (TMDIClient::IsWindowStepKey(event))
+        ActivateNextDocumentWindow(event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
 
 void TFormVEXAMain::CloseActiveChild()
 {
@@ -519,5 +599,18 @@ void TFormVEXAMain::OpenDocumentWindow(const QString &name)
     window->show();
     MDIClient->setActiveSubWindow(window);
     child->Memo1->setFocus();
-    child->LoadFile(name);
+    // A large file takes a moment: the menu that chose this is gone from the screen and the
+    // new window stands drawn, under a busy cursor, before reading starts.
+    const QPointer<TMDIChild> loading = child;
+    QString error;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (loading)
+            error = loading->LoadFile(name);
+    }
+    if (!error.isEmpty())
+        ShowMessageBox(this, QMessageBox::Critical, MessageCaption(), error);
 }

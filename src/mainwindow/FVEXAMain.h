@@ -3,13 +3,17 @@
 
 #include "actions/ActionHost.h"
 #include "actions/ActnList.h"
+#include "mainwindow/MDIClient.h"
 #include "shell/TickCount.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+class QKeyEvent;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
+class QScreen;
 class QStatusBar;
 class TActionMainMenuBar;
 class TActionManager;
@@ -33,6 +37,9 @@ public:
     explicit TFormVEXAMain(QWidget *parent = nullptr);
     ~TFormVEXAMain() override;
 
+    //! The window's caption; while a document window is maximised, its name follows in brackets.
+    static inline const QString Caption = QStringLiteral("VEXA-TOLM");
+
     // Controls, in the order they are made.
     TSplitter *SplitterChecklist = nullptr;
     QStatusBar *StatusBar = nullptr;
@@ -40,7 +47,7 @@ public:
     TPanel *PanelChecklist = nullptr;
     TPanel *Panel1 = nullptr;
     TPanel *PanelDialog = nullptr;
-    QMdiArea *MDIClient = nullptr;  // the document area
+    TMDIClient *MDIClient = nullptr;  // the document area
     TFrameImageList *FrameImageList1 = nullptr;
 
     // The checklist panel's controls (in PanelChecklist).
@@ -100,6 +107,9 @@ public:
     //! The bars belong to the cool bar: a right click on them opens no menu.
     QMenu *createPopupMenu() override { return nullptr; }
 
+    //! The size of the window when restored from maximised, on `screen` (the system chooses the place).
+    static QSize DefaultRestoredSize(const QScreen *screen);
+
     //! Opens a document window of that name, showing the file of that name if there is one.
     void OpenDocumentWindow(const QString &name);
 
@@ -136,6 +146,9 @@ public:
     void MinimizeAll() override;
     void ArrangeIcons() override;
     void CloseActiveChild() override;
+    //! Activates the document window behind the active one (which goes to the back), or with
+    //! `previous` the one at the back. What Ctrl+F6, Ctrl+Tab and with Shift their reverse do.
+    void ActivateNextDocumentWindow(bool previous);
 
     // Action handlers, bound by the catalogue.
     void ActionEnglishExecute(QObject *Sender);
@@ -309,6 +322,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void CreateControls();
@@ -316,6 +330,10 @@ private:
     void CreateCatalogue();
     //! The toolbar a "Toolbars" toggle action stands for.
     QWidget *ToolbarOf(QObject *toggle) const;
+    //! The document windows that cascading and tiling place, back to front, maximised ones restored;
+    //! `area` gets the room they may take, above the icons of the minimised ones.
+    QList<QMdiSubWindow *> ArrangeableWindows(QRect *area) const;
+    void TileInLine(bool oneAboveTheOther);
     TAlignLayout *m_clientLayout = nullptr;
     TCustomizeDlg *m_customizeDlg = nullptr;
 };

@@ -4,7 +4,11 @@ target_sources(vexacore PRIVATE
   src/mainwindow/CHILDWIN.h src/mainwindow/CHILDWIN.cpp
   src/mainwindow/CoolBar.h src/mainwindow/CoolBar.cpp
   src/mainwindow/CustomizeDlg.h src/mainwindow/CustomizeDlg.cpp
+  src/mainwindow/Memo.h src/mainwindow/Memo.cpp
+  src/mainwindow/TextBuffer.h src/mainwindow/TextBuffer.cpp
   src/mainwindow/FVEXAMain.h src/mainwindow/FVEXAMain.cpp
+  src/mainwindow/MDIArrange.h src/mainwindow/MDIArrange.cpp
+  src/mainwindow/MDIClient.h src/mainwindow/MDIClient.cpp
   src/mainwindow/MenuKeyCues.h src/mainwindow/MenuKeyCues.cpp
   src/mainwindow/Panel.h src/mainwindow/Panel.cpp
   src/mainwindow/Splitter.h src/mainwindow/Splitter.cpp
