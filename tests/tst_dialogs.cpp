@@ -77,6 +77,9 @@ int RunModal(TParamDialogFrame *dialog, const std::function<void()> &whileOpen, 
 {
     OnNextModal([=](QWidget *modal) {
         QCOMPARE(modal, static_cast<QWidget *>(dialog));
+        // Shown is not yet active: the first focus comes with the activation, which the window
+        // system reports a moment later (later still on a busy machine).
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
         if (ran)
             *ran = true;
         whileOpen();
