@@ -1,13 +1,17 @@
 // What assistive technology is told: the accessible name of every menu entry, toolbar button and
 // dialog control is its caption, without the access-key "&" and without shortcut text.
 #include "actions/ActnBars.h"
+#include "actions/ActnList.h"
 #include "actions/ActnMan.h"
+#include "actions/HotKeys.h"
+#include "actions/ShortCut.h"
 #include "dialogs/FVEXAFreqOpt.h"
 #include "dialogs/FVEXAFreqScale.h"
 #include "dialogs/FVEXAModOpt.h"
 #include "dialogs/FVEXAYOpt.h"
 #include "dialogs/FVEXAYScale.h"
 #include "mainwindow/ActionBarViews.h"
+#include "mainwindow/ChecklistPanel.h"
 #include "mainwindow/CustomizeDlg.h"
 #include "mainwindow/FVEXAMain.h"
 #include "shell/FVEXAAbout.h"
@@ -17,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -78,6 +83,21 @@ void CompareMenu(QAccessibleInterface *menu, const TActionClients &items, const 
         const QString name = entry ? entry->text(QAccessible::Name) : QString();
         if (name != expected)
             wrong << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(where, name, expected);
+        // The shortcut drawn on the entry is its key binding, as a screen reader reads it out; without
+        // one, the entry's access key is (with Alt on the menu bar).
+        const QString shortCut = item.HasItems() || !item.ShortCut ? QString() : ShortCutToText(item.ShortCut);
+        QAccessibleActionInterface *actions = entry ? entry->actionInterface() : nullptr;
+        const QStringList bindings = actions ? actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()) : QStringList();
+        const QChar key = entry ? HotKeyOf(static_cast<QAction *>(entry->object())->text()) : QChar();
+        const bool onMenuBar = qobject_cast<QMenuBar *>(menu->object());
+        const QString accelerator = !shortCut.isEmpty() || key.isNull() ? shortCut
+                                    : onMenuBar                        ? QStringLiteral("Alt+") + key
+                                                                        : QString(key);
+        if (entry && (entry->text(QAccessible::Accelerator) != accelerator || bindings != (shortCut.isEmpty() ? QStringList() : QStringList{shortCut})))
+            wrong << QStringLiteral("%1: key binding \"%2\" / [%3], expected \"%4\" / [%5]")
+                         .arg(where, entry->text(QAccessible::Accelerator), bindings.join(QLatin1Char(',')), accelerator, shortCut);
+        if (entry && !entry->text(QAccessible::Description).isEmpty())
+            wrong << where + QStringLiteral(": a description, but menus show no tips");
         if (item.HasItems())
             CompareMenu(entry && entry->childCount() ? entry->child(0) : nullptr, item.Items(), where + QLatin1Char(' ') + expected, wrong);
     }
@@ -107,6 +127,8 @@ private slots:
     void cleanupTestCase();
     void menuEntries();
     void toolbarButtons();
+    void buttonDescriptionIsTheTipShown();
+    void paintedCaptionsAreStaticText();
     void dialogControls_data();
     void dialogControls();
 
@@ -157,6 +179,42 @@ void TestAccessibility::toolbarButtons()
     }
     QVERIFY(buttons > 0);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestAccessibility::buttonDescriptionIsTheTipShown()
+{
+    TActionManager *manager = m_main->ActionManagerTest;
+    auto description = [this](const char *action) -> QString {
+        for (TActionToolBar *toolbar : m_main->findChildren<TActionToolBar *>())
+            for (QAction *row : toolbar->actions())
+                if (const TActionClientItem *item = toolbar->ActionManager()->ActionBars().Item(ActionViews::PathOfRow(row));
+                    item && item->Action && item->Action->Name() == QLatin1String(action)) {
+                    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(toolbar->widgetForAction(row));
+                    return iface ? iface->text(QAccessible::Description) : QStringLiteral("<not accessible>");
+                }
+        return QStringLiteral("<no button>");
+    };
+    manager->ApplyHintRule();
+    manager->ActionBars().NotifyChanged();
+    QCOMPARE(description("ActionSweepStop"), QStringLiteral("Stop (F10)"));
+    QCOMPARE(description("ActionFileOpenSetup"), QStringLiteral("Open (Ctrl+L)"));
+    // The print action has no hint: its button shows no tip and so describes nothing.
+    QCOMPARE(description("ActionPrint"), QString());
+    // Tips switched off: none shows, none is described.
+    manager->ActionBars().ShowHints = false;
+    QCOMPARE(description("ActionSweepStop"), QString());
+    manager->ActionBars().ShowHints = true;
+}
+
+void TestAccessibility::paintedCaptionsAreStaticText()
+{
+    QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(m_main->PanelChecklistHeader);
+    QVERIFY(heading);
+    QCOMPARE(heading->role(), QAccessible::StaticText);
+    QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Select task:"));
+    // Reached from the window down, as a screen reader walks it.
+    QAccessibleInterface *parent = heading->parent();
+    QVERIFY(parent && parent->indexOfChild(heading) >= 0);
 }
 
 void TestAccessibility::dialogControls_data()

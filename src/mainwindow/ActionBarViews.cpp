@@ -5,6 +5,7 @@
 #include "actions/HotKeys.h"
 #include "actions/IdleUpdate.h"
 #include "images/FRImageList.h"
+#include "mainwindow/Accessibility.h"
 #include "mainwindow/CustomizeDlg.h"
 #include "mainwindow/MenuKeyCues.h"
 
@@ -20,6 +21,8 @@
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 
 namespace {
 // The path of the entry a row shows, as text, and whether the row shows its caption.
@@ -407,6 +410,7 @@ TActionMainMenuBar::TActionMainMenuBar(TActionManager *manager, QWidget *parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     ApplyColorMap(this);
     TMenuKeyCues::Instance();
+    InstallAccessibility();
     new TCustomizeGestures(this, manager, TItemPath{objectName(), {}}, Qt::Horizontal);
     connect(&manager->ActionBars(), &TActionBars::Changed, this, &TActionMainMenuBar::Rebuild);
     connect(&manager->ActionBars(), &TActionBars::CustomizingChanged, this, [this] {
@@ -604,14 +608,16 @@ void TActionToolBar::Rebuild()
 
 bool TActionToolBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        // No tips at all when switched off; and an action without a hint shows none (Qt would show the caption).
-        if (!m_manager->ActionBars().ShowHints)
-            return true;
-        auto *button = qobject_cast<QToolButton *>(watched);
-        const TActionClientItem *item = button ? m_manager->ActionBars().Item(ActionViews::PathOfRow(button->defaultAction())) : nullptr;
-        if (item && item->Action && ActionToolTip(*item->Action).isEmpty())
-            return true;
+    auto *button = qobject_cast<QToolButton *>(watched);
+    if (event->type() == QEvent::ToolTip && button) {
+        // The tip is the entry's, or none: Qt would fall back to the caption where the action has no hint.
+        const TActionClientItem *item = m_manager->ActionBars().Item(ActionViews::PathOfRow(button->defaultAction()));
+        const QString tip = item ? ActionViews::ShownToolTip(*m_manager, *item) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, button);
+        return true;
     }
     return QToolBar::eventFilter(watched, event);
 }

@@ -27,6 +27,7 @@ class TActionMenu : public QMenu
 public:
     //! `list` names the entry whose sub-entries the menu shows.
     TActionMenu(TActionManager *manager, const TItemPath &list, QWidget *parent = nullptr);
+    TActionManager *ActionManager() const { return m_manager; }
     //! The entries shown, as the bars hold them now; null once the entry is gone.
     TActionClients *Items() const;
     //! The entry a row shows (null for none).

@@ -2,6 +2,7 @@
 
 #include "actions/ActnMan.h"
 #include "actions/IdleUpdate.h"
+#include "mainwindow/Accessibility.h"
 #include "mainwindow/DialogPanel.h"
 #include "mainwindow/FVEXAMain.h"
 
@@ -19,7 +20,11 @@
 
 // ---------------------------------------------------------------- TCaptionPanel
 
-TCaptionPanel::TCaptionPanel(QWidget *parent) : TPanel(parent) {}
+TCaptionPanel::TCaptionPanel(QWidget *parent) : TPanel(parent)
+{
+    // It draws its caption itself: a screen reader learns it from the program's accessibility.
+    InstallAccessibility();
+}
 
 void TCaptionPanel::SetCaption(const QString &caption)
 {

@@ -1,4 +1,5 @@
 target_sources(vexacore PRIVATE
+  src/mainwindow/Accessibility.h src/mainwindow/Accessibility.cpp
   src/mainwindow/ActionBarViews.h src/mainwindow/ActionBarViews.cpp
   src/mainwindow/AlignLayout.h src/mainwindow/AlignLayout.cpp
   src/mainwindow/CHILDWIN.h src/mainwindow/CHILDWIN.cpp
