@@ -1,6 +1,9 @@
 // Small helpers shared by the test programs.
 #pragma once
 
+#include "mainwindow/FVEXAMain.h"
+#include "shell/Application.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -42,4 +45,20 @@ inline void OnNextModal(std::function<void(QWidget *)> check)
             modal->close();
     });
     poll->start();
+}
+
+/*!
+  The main() of a test program that builds the program's forms: the
+  application object as the program has it, and a start-up clock that
+  runs fast, so that no test waits out the splash.
+*/
+template<class Test>
+int RunWithProgramApplication(int argc, char *argv[])
+{
+    static std::uint32_t now = 0;
+    TFormVEXAMain::StartupClock.Tick = [] { return now += 500; };
+    TApplication app(argc, argv);
+    app.SetTitle(QStringLiteral("VEXA-TOLM"));
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }

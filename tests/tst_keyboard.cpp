@@ -346,13 +346,7 @@ void TestKeyboard::messageBoxesStandOverTheirOwner()
 
 int main(int argc, char *argv[])
 {
-    // The start-up wait reads a clock that runs fast: no test waits out the splash.
-    static std::uint32_t now = 0;
-    TFormVEXAMain::StartupClock.Tick = [] { return now += 500; };
-    TApplication app(argc, argv);
-    app.SetTitle(QStringLiteral("VEXA-TOLM"));
-    TestKeyboard test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWithProgramApplication<TestKeyboard>(argc, argv);
 }
 
 #include "tst_keyboard.moc"

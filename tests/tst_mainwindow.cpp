@@ -17,6 +17,8 @@
 #include "shell/FVEXAAbout.h"
 #include "shell/Forms.h"
 
+#include "TestUtil.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -425,13 +427,7 @@ void TestMainWindow::idleUpdatesActionsOfVisibleControlsOnly()
 
 int main(int argc, char *argv[])
 {
-    // The start-up wait reads a clock that runs fast: no test waits out the splash.
-    static std::uint32_t now = 0;
-    TFormVEXAMain::StartupClock.Tick = [] { return now += 500; };
-    TApplication app(argc, argv);
-    app.SetTitle(QStringLiteral("VEXA-TOLM"));
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWithProgramApplication<TestMainWindow>(argc, argv);
 }
 
 #include "tst_mainwindow.moc"

@@ -259,6 +259,8 @@ private:
     bool WaitForMainWindow(XWindow *window, int timeoutMs = 20000);
     bool WaitForDialogWindow(XWindow *window, int timeoutMs = 10000);
     bool CloseAndExpectExitZero(quint64 mainWindow);
+    //! Window > New window... from the keyboard; the menu must be open before its entry's key goes out.
+    void OpenNewWindowFromTheKeyboard(quint64 mainWindow);
     QString Trace();
     QString Failure(const QString &what);
     QString LayoutFileInProgramDirectory() const { return m_programDir + QLatin1Char('/') + kLayoutFile; }
@@ -537,6 +539,23 @@ bool TestRealWindow::CloseAndExpectExitZero(quint64 mainWindow)
         return false;
     return WaitFor([this] { return m_program->state() == QProcess::NotRunning; }, 10000)
         && m_program->exitStatus() == QProcess::NormalExit && m_program->exitCode() == 0;
+}
+
+void TestRealWindow::OpenNewWindowFromTheKeyboard(quint64 mainWindow)
+{
+    QVERIFY2(Keys(mainWindow, {QStringLiteral("alt+w")}), "xdotool could not send Alt+W");
+    QVERIFY2(WaitFor(
+                 [this] {
+                     for (quint64 id : VisibleWindowsOfProgram())
+                         if (const std::optional<XWindow> w = Window(id); w && w->isMenu())
+                             return true;
+                     return false;
+                 },
+                 5000),
+             qPrintable(Failure(QStringLiteral("Alt+W opened no menu"))));
+    QVERIFY2(Keys(0, {QStringLiteral("n")}), "xdotool could not send N");
+    QVERIFY2(TraceAppears(QStringLiteral("vexa.actions: executed ActionWindowNew"), 5000),
+             qPrintable(Failure(QStringLiteral("\"New window...\" was not executed"))));
 }
 
 void TestRealWindow::initTestCase()
@@ -977,21 +996,7 @@ void TestRealWindow::germanKeyboardShortcutsBeforeEditor()
     XWindow main;
     QVERIFY2(WaitForMainWindow(&main), qPrintable(Failure(QStringLiteral("the main window did not appear"))));
 
-    // Window > New window...; the menu must be open before its entry's key goes out.
-    QVERIFY2(Keys(main.id, {QStringLiteral("alt+w")}), "xdotool could not send Alt+W");
-    QVERIFY2(WaitFor(
-                 [this] {
-                     for (quint64 id : VisibleWindowsOfProgram()) {
-                         if (const std::optional<XWindow> w = Window(id); w && w->isMenu())
-                             return true;
-                     }
-                     return false;
-                 },
-                 5000),
-             qPrintable(Failure(QStringLiteral("Alt+W opened no menu"))));
-    QVERIFY2(Keys(0, {QStringLiteral("n")}), "xdotool could not send N");
-    QVERIFY2(TraceAppears(QStringLiteral("vexa.actions: executed ActionWindowNew"), 5000),
-             qPrintable(Failure(QStringLiteral("\"New window...\" was not executed"))));
+    OpenNewWindowFromTheKeyboard(main.id);
 
     static const QRegularExpression documentLine(
         QStringLiteral("vexa\\.documents: (.+): (text changed|caret moved), (\\d+) characters, caret at (\\d+)"));
@@ -1038,17 +1043,7 @@ void TestRealWindow::fileDialogOwnsTheKeyboard()
     QVERIFY2(StartProgram(), qPrintable(Failure(QStringLiteral("the program did not start"))));
     XWindow main;
     QVERIFY2(WaitForMainWindow(&main), qPrintable(Failure(QStringLiteral("the main window did not appear"))));
-    QVERIFY2(Keys(main.id, {QStringLiteral("alt+w")}), "xdotool could not send Alt+W");
-    QVERIFY2(WaitFor(
-                 [this] {
-                     for (quint64 id : VisibleWindowsOfProgram())
-                         if (const std::optional<XWindow> w = Window(id); w && w->isMenu())
-                             return true;
-                     return false;
-                 },
-                 5000),
-             qPrintable(Failure(QStringLiteral("Alt+W opened no menu"))));
-    QVERIFY2(Keys(0, {QStringLiteral("n")}), "xdotool could not send N");
+    OpenNewWindowFromTheKeyboard(main.id);
     QVERIFY2(Keys(0, {QStringLiteral("a"), QStringLiteral("b")}), "xdotool could not type");
     QVERIFY2(TraceAppears(QStringLiteral(": text changed, 2 characters, caret at 2"), 5000),
              qPrintable(Failure(QStringLiteral("typing \"ab\" into the new document window was not traced"))));
