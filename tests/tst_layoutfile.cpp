@@ -4,9 +4,11 @@
 #include "actions/ActnBars.h"
 #include "actions/ActnList.h"
 #include "actions/ActnMan.h"
+#include "actions/FileReplace.h"
 #include "actions/LayoutFile.h"
 #include "mainwindow/ActionBarViews.h"
 #include "mainwindow/FVEXAMain.h"
+#include "shell/UVEXATools.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +18,22 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtTest>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -263,9 +274,9 @@ QStringList Entries(const QString &dir)
 }
 
 //! Sets or clears the immutable attribute, as chattr +i / -i do.
-bool SetImmutable(const QString &path, bool on)
+bool SetImmutable(const QByteArray &path, bool on)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -282,7 +293,8 @@ bool SetImmutable(const QString &path, bool on)
 class Immutable
 {
 public:
-    explicit Immutable(const QString &path) : m_path(path), m_set(SetImmutable(path, true)) {}
+    explicit Immutable(const QByteArray &path) : m_path(path), m_set(SetImmutable(path, true)) {}
+    explicit Immutable(const QString &path) : Immutable(EncodeFileName(path)) {}
     ~Immutable()
     {
         if (m_set)
@@ -293,22 +305,107 @@ public:
     bool isSet() const { return m_set; }
 
 private:
-    QString m_path;
+    QByteArray m_path;
     bool m_set;
 };
 
-//! Replaces how the layout file's bytes reach the disk, and puts the real way back.
-class WriteReplaced
+//! Replaces the calls by which a layout file reaches the disk, and puts the real ones back.
+class CallsReplaced
 {
 public:
-    explicit WriteReplaced(TLayoutWriteFunction write) : m_saved(LayoutFileWrite) { LayoutFileWrite = write; }
-    ~WriteReplaced() { LayoutFileWrite = m_saved; }
-    WriteReplaced(const WriteReplaced &) = delete;
-    WriteReplaced &operator=(const WriteReplaced &) = delete;
+    explicit CallsReplaced(const TFileReplaceCalls &calls) : m_saved(FileReplaceCalls) { FileReplaceCalls = calls; }
+    ~CallsReplaced() { FileReplaceCalls = m_saved; }
+    CallsReplaced(const CallsReplaced &) = delete;
+    CallsReplaced &operator=(const CallsReplaced &) = delete;
 
 private:
-    TLayoutWriteFunction m_saved;
+    TFileReplaceCalls m_saved;
 };
+
+// Stand-ins that fail as a disk or a file system would.
+qsizetype g_diskSpace = 0;  // what WriteUntilFull still takes
+
+ssize_t WriteUntilFull(int fd, const void *data, size_t size)
+{
+    if (g_diskSpace <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t written = ::write(fd, data, std::min(size, size_t(g_diskSpace)));
+    if (written > 0)
+        g_diskSpace -= written;
+    return written;
+}
+
+TFileReplaceCalls WriteFillsDisk(qsizetype space)
+{
+    g_diskSpace = space;
+    TFileReplaceCalls calls = FileReplaceCalls;
+    calls.Write = WriteUntilFull;
+    return calls;
+}
+
+TFileReplaceCalls SyncFails()
+{
+    TFileReplaceCalls calls = FileReplaceCalls;
+    calls.Sync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    return calls;
+}
+
+TFileReplaceCalls CommitFails()
+{
+    TFileReplaceCalls calls = FileReplaceCalls;
+    calls.Commit = [](int, const char *, const char *) {
+        errno = EIO;
+        return -1;
+    };
+    return calls;
+}
+
+//! A regular file's bytes by a name as the system spells it; QFile cannot open every such name.
+QByteArray ReadNative(const QByteArray &path)
+{
+    QByteArray content;
+    // Not through a link, and nothing but a regular file: a device may never end.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        return content;
+    }
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        content.append(buffer, n);
+    ::close(fd);
+    return content;
+}
+
+bool WriteNative(const QByteArray &path, const QByteArray &content)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    return ::close(fd) == 0 && written;
+}
+
+//! The names in a folder, both as the system spells them.
+QList<QByteArray> NativeEntries(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *dir = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(dir))
+            if (qstrcmp(entry->d_name, ".") && qstrcmp(entry->d_name, ".."))
+                names << QByteArray(entry->d_name);
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // The program's directory as the main window sees it: a temporary one, so no test touches the build tree.
 QString g_programDir;
@@ -449,6 +546,8 @@ private slots:
     void saveReplacesOldFileAsAWhole();
     void failedSaveKeepsOldFileAndTellsOnce_data();
     void failedSaveKeepsOldFileAndTellsOnce();
+    void saveCases_data();
+    void saveCases();
 
     // Resetting a bar to its design.
     void resetWithoutOpenedFile_data();
@@ -1042,24 +1141,24 @@ void TestLayoutFile::saveReplacesOldFileAsAWhole()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("VEXA.act"));
-    const QString link = dir.filePath(QStringLiteral("old"));
     const QByteArray old = "the old layout, longer than nothing";
     QVERIFY(WriteFile(path, old));
-    // A second name for the old file's data: a save that wrote into the old file would change it.
-    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    // The old file held open: a save that wrote into it would change what this reads.
+    QFile oldFile(path);
+    QVERIFY(oldFile.open(QIODevice::ReadOnly));
 
     MainWindow w;
     w.manager().State = TActionListState::asSuspended;
     w.manager().SaveLayoutToFile(path);
     QVERIFY(w.host.messages.isEmpty());
     QCOMPARE(ReadFile(path), WriteLayout(w.bars(), w.names()));
-    QCOMPARE(ReadFile(link), old);
-    QCOMPARE(Entries(dir.path()), (QStringList{QStringLiteral("VEXA.act"), QStringLiteral("old")}));
+    QCOMPARE(oldFile.readAll(), old);
+    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("VEXA.act")});
     QCOMPARE(w.manager().State, TActionListState::asNormal);
 }
 
 namespace {
-enum class SaveFailure { ImmutableFile, ImmutableDirectory, WriteFails, ShortWrite };
+enum class SaveFailure { ImmutableFile, ImmutableDirectory, WriteFails, DiskFillsMidway, SyncFails, CommitFails };
 }
 Q_DECLARE_METATYPE(SaveFailure)
 
@@ -1068,11 +1167,14 @@ void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce_data()
     QTest::addColumn<SaveFailure>("failure");
     QTest::addColumn<bool>("oldFile");
     QTest::newRow("read-only file") << SaveFailure::ImmutableFile << true;
-    QTest::newRow("read-only directory, old file") << SaveFailure::ImmutableDirectory << true;
     QTest::newRow("read-only directory, no file") << SaveFailure::ImmutableDirectory << false;
     QTest::newRow("write fails, old file") << SaveFailure::WriteFails << true;
     QTest::newRow("write fails, no file") << SaveFailure::WriteFails << false;
-    QTest::newRow("short write, old file") << SaveFailure::ShortWrite << true;
+    QTest::newRow("disk fills midway, old file") << SaveFailure::DiskFillsMidway << true;
+    QTest::newRow("flush to the disk fails, old file") << SaveFailure::SyncFails << true;
+    // Everything written and flushed; only the rename that puts the new file in place fails.
+    QTest::newRow("write succeeds, commit fails, old file") << SaveFailure::CommitFails << true;
+    QTest::newRow("write succeeds, commit fails, no file") << SaveFailure::CommitFails << false;
 }
 
 void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce()
@@ -1091,7 +1193,7 @@ void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce()
 
     // Declared after the directory: the attribute is cleared before the directory goes, whatever happens.
     std::unique_ptr<Immutable> immutable;
-    std::unique_ptr<WriteReplaced> write;
+    std::unique_ptr<CallsReplaced> calls;
     switch (failure) {
     case SaveFailure::ImmutableFile:
     case SaveFailure::ImmutableDirectory:
@@ -1100,12 +1202,16 @@ void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce()
             QSKIP("cannot set the immutable attribute here (needs root and a file system that has it)");
         break;
     case SaveFailure::WriteFails:
-        write = std::make_unique<WriteReplaced>([](QIODevice &, const QByteArray &) -> qint64 { return -1; });
+        calls = std::make_unique<CallsReplaced>(WriteFillsDisk(0));
         break;
-    case SaveFailure::ShortWrite:
-        write = std::make_unique<WriteReplaced>([](QIODevice &device, const QByteArray &data) {
-            return device.write(data.left(data.size() / 2));
-        });
+    case SaveFailure::DiskFillsMidway:
+        calls = std::make_unique<CallsReplaced>(WriteFillsDisk(m_designFile.size() / 2));
+        break;
+    case SaveFailure::SyncFails:
+        calls = std::make_unique<CallsReplaced>(SyncFails());
+        break;
+    case SaveFailure::CommitFails:
+        calls = std::make_unique<CallsReplaced>(CommitFails());
         break;
     }
 
@@ -1118,7 +1224,8 @@ void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce()
     QCOMPARE(w.host.messages, QStringList{kUnableToSave});
     QVERIFY(w.host.questions.isEmpty());
     immutable.reset();
-    write.reset();
+    calls.reset();
+    // No new file left behind beside the old one.
     QCOMPARE(Entries(program), before);
     QCOMPARE(QFile::exists(path), oldFile);
     if (oldFile)
@@ -1128,6 +1235,323 @@ void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce()
     w.manager().SaveLayoutToFile(path);
     QCOMPARE(w.host.messages.size(), 1);
     QCOMPARE(ReadFile(path), WriteLayout(w.bars(), w.names()));
+}
+
+// ---------------------------------------------------------------- the save cases: what is on disk afterwards
+
+namespace {
+
+//! Where a save case happens and what it looks at afterwards. Names are bytes, as the system spells them.
+struct SaveScene
+{
+    QByteArray root;    // the case's own folder: the program folder and what lies outside it
+    QByteArray folder;  // the program folder
+    QByteArray file;    // its "VEXA.act"
+    QByteArray outside; // a file outside the program folder, with kOutside in it
+    QByteArray keep;    // a new file of another save, still being written: it stays
+    QList<std::function<void()>> undo;  // lifts what the case put in the way, last first
+};
+
+const QByteArray kOld = "{\"the old layout\": true}";
+const QByteArray kOutside = "a file of someone else's";
+const QByteArray kTempPrefix = ".VEXA.act.save-";
+
+enum class Saver { Self, Nobody };  // Nobody: uid and gid 65534, no other groups
+enum class Outcome {
+    NewFile,   // a regular file with the new content took the name
+    InPlace,   // the old file itself holds the new content
+    Kept,      // what had the name is there as it was
+    Absent,    // nothing has the name
+    Damaged,   // the old file itself holds neither the old nor the new content
+};
+
+using TPrepare = QString (*)(SaveScene &);  // a reason to skip, or empty
+using TLook = QString (*)(const SaveScene &, const struct stat &after);  // what is wrong, or empty
+
+struct stat StatOf(const QByteArray &path, bool *exists = nullptr)
+{
+    struct stat info{};
+    const bool there = ::lstat(path.constData(), &info) == 0;
+    if (exists)
+        *exists = there;
+    return info;
+}
+
+QString NoSkip()
+{
+    return QString();
+}
+
+QString WithOld(SaveScene &scene)
+{
+    return WriteNative(scene.file, kOld) ? NoSkip() : QStringLiteral("cannot write the old file");
+}
+
+QString MakeImmutable(SaveScene &scene, const QByteArray &path)
+{
+    auto guard = std::make_shared<Immutable>(path);
+    if (!guard->isSet())
+        return QStringLiteral("cannot set the immutable attribute here (needs root and a file system that has it)");
+    scene.undo << [guard]() mutable { guard.reset(); };
+    return NoSkip();
+}
+
+//! A program folder that is a tmpfs of its own, filled up but for the old file.
+QString FullDisk(SaveScene &scene)
+{
+    if (::mount("tmpfs", scene.folder.constData(), "tmpfs", 0, "size=256k") != 0)
+        return QStringLiteral("cannot mount a small tmpfs here (needs root): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    const QByteArray folder = scene.folder;
+    scene.undo << [folder] { ::umount2(folder.constData(), MNT_DETACH); };
+    if (!WriteNative(scene.file, kOld))
+        return QStringLiteral("cannot write the old file");
+    const int fd = ::open((scene.folder + "/filler").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const QByteArray block(4096, 'x');
+    while (fd >= 0 && ::write(fd, block.constData(), size_t(block.size())) > 0) {
+    }
+    ::close(fd);
+    return NoSkip();
+}
+
+QString SharedGroupFolder(SaveScene &scene, uid_t fileOwner, gid_t fileGroup, mode_t fileMode)
+{
+    if (::chown(scene.folder.constData(), 0, 65534) != 0 || ::chmod(scene.folder.constData(), 02775) != 0)
+        return QStringLiteral("cannot give the folder to group 65534");
+    if (!WriteNative(scene.file, kOld) || ::chown(scene.file.constData(), fileOwner, fileGroup) != 0
+        || ::chmod(scene.file.constData(), fileMode) != 0)
+        return QStringLiteral("cannot give the old file away");
+    return NoSkip();
+}
+
+QString LookOwner(const struct stat &after, uid_t owner, gid_t group, mode_t mode)
+{
+    if (after.st_uid != owner || after.st_gid != group || (after.st_mode & 07777) != mode)
+        return QStringLiteral("owner %1, group %2, mode %3; expected %4, %5, %6")
+            .arg(after.st_uid).arg(after.st_gid).arg(after.st_mode & 07777, 0, 8).arg(owner).arg(group).arg(mode, 0, 8);
+    return QString();
+}
+
+QString LookOutsideUntouched(const SaveScene &scene, const struct stat &)
+{
+    return ReadNative(scene.outside) == kOutside ? QString() : QStringLiteral("the link's target was written");
+}
+
+//! The saver's messages, each as it would have been shown; `error` says why the save could not be run.
+QStringList SaveAsNobody(const QByteArray &file, QString *error)
+{
+    QProcess saver;
+    saver.setProcessChannelMode(QProcess::SeparateChannels);
+    saver.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                            QStringLiteral("--clear-groups"), QStringLiteral(VEXA_LAYOUT_SAVER),
+                                            QString::fromUtf8(file)});
+    if (!saver.waitForFinished(60000) || saver.exitStatus() != QProcess::NormalExit || saver.exitCode() != 0) {
+        *error = QStringLiteral("the saver did not run as user 65534: %1").arg(QString::fromLocal8Bit(saver.readAllStandardError()));
+        return {};
+    }
+    QStringList messages;
+    for (const QByteArray &line : saver.readAllStandardOutput().split('\n'))
+        if (line.startsWith("message: "))
+            messages << QString::fromUtf8(line.mid(9));
+    return messages;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TPrepare)
+Q_DECLARE_METATYPE(TLook)
+Q_DECLARE_METATYPE(Saver)
+Q_DECLARE_METATYPE(Outcome)
+
+void TestLayoutFile::saveCases_data()
+{
+    QTest::addColumn<TPrepare>("prepare");
+    QTest::addColumn<Saver>("saver");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<TLook>("look");
+    auto row = [](const char *name, TPrepare prepare, Saver saver, Outcome outcome, bool message, TLook look = nullptr) {
+        QTest::newRow(name) << prepare << saver << outcome << message << look;
+    };
+    using S = SaveScene;
+    using St = struct stat;
+    constexpr Saver self = Saver::Self, nobody = Saver::Nobody;
+
+    row("no file", [](S &) { return NoSkip(); }, self, Outcome::NewFile, false, [](const S &, const St &after) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return LookOwner(after, ::geteuid(), ::getegid(), 0666 & ~mask);
+    });
+    row("file of another user, saved by root", [](S &s) {
+        const QString why = WithOld(s);
+        return why.isEmpty() && (::chown(s.file.constData(), 65534, 65534) != 0 || ::chmod(s.file.constData(), 0640) != 0)
+            ? QStringLiteral("cannot give the old file away") : why;
+    }, self, Outcome::NewFile, false, [](const S &, const St &after) { return LookOwner(after, 65534, 65534, 0640); });
+    row("symlink to a file outside", [](S &s) {
+        return ::symlink(s.outside.constData(), s.file.constData()) == 0 ? NoSkip() : QStringLiteral("no symlink");
+    }, self, Outcome::NewFile, false, LookOutsideUntouched);
+    row("symlink to a device", [](S &s) {
+        return ::symlink("/dev/full", s.file.constData()) == 0 ? NoSkip() : QStringLiteral("no symlink");
+    }, self, Outcome::NewFile, false);
+    row("dangling symlink", [](S &s) {
+        return ::symlink((s.root + "/nowhere").constData(), s.file.constData()) == 0 ? NoSkip() : QStringLiteral("no symlink");
+    }, self, Outcome::NewFile, false, [](const S &s, const St &) {
+        return QFileInfo::exists(DecodeFileName(s.root + "/nowhere")) ? QStringLiteral("the link's target was made") : QString();
+    });
+    // Opened for writing, a pipe without a reader would hold the save for ever.
+    row("named pipe", [](S &s) {
+        return ::mkfifo(s.file.constData(), 0644) == 0 ? NoSkip() : QStringLiteral("no named pipe");
+    }, self, Outcome::NewFile, false);
+    row("folder of that name", [](S &s) {
+        return ::mkdir(s.file.constData(), 0755) == 0 ? NoSkip() : QStringLiteral("no folder");
+    }, self, Outcome::Kept, true);
+    row("second hard link", [](S &s) {
+        const QString why = WithOld(s);
+        return why.isEmpty() && ::link(s.file.constData(), (s.root + "/second").constData()) != 0 ? QStringLiteral("no link") : why;
+    }, self, Outcome::InPlace, false, [](const S &s, const St &) {
+        return ReadNative(s.root + "/second") == ReadNative(s.file) ? QString() : QStringLiteral("the second name shows other content");
+    });
+    row("read-only folder, writable file", [](S &s) {
+        const QString why = WithOld(s);
+        return why.isEmpty() ? MakeImmutable(s, s.folder) : why;
+    }, self, Outcome::InPlace, false);
+    row("read-only folder, symlink to a file outside", [](S &s) {
+        if (::symlink(s.outside.constData(), s.file.constData()) != 0)
+            return QStringLiteral("no symlink");
+        return MakeImmutable(s, s.folder);
+    }, self, Outcome::Kept, true, LookOutsideUntouched);
+    // The new content is ready; half of it goes over the old before the disk is full.
+    row("read-only folder, disk fills midway in place", [](S &s) {
+        const QString why = WithOld(s);
+        if (!why.isEmpty())
+            return why;
+        auto calls = std::make_shared<CallsReplaced>(WriteFillsDisk(kOld.size() / 2));
+        s.undo << [calls]() mutable { calls.reset(); };
+        return MakeImmutable(s, s.folder);
+    }, self, Outcome::Damaged, true);
+    row("shared group folder, file of another member", [](S &s) { return SharedGroupFolder(s, 0, 65534, 0664); },
+        nobody, Outcome::InPlace, false, [](const S &, const St &after) { return LookOwner(after, 0, 65534, 0664); });
+    row("shared group folder, file the saver may not write", [](S &s) { return SharedGroupFolder(s, 0, 0, 0644); },
+        nobody, Outcome::Kept, true);
+    row("shared group folder, no file", [](S &s) {
+        return ::chown(s.folder.constData(), 0, 65534) == 0 && ::chmod(s.folder.constData(), 02775) == 0
+            ? NoSkip() : QStringLiteral("cannot give the folder to group 65534");
+    }, nobody, Outcome::NewFile, false, [](const S &, const St &after) {
+        return after.st_uid == 65534 && after.st_gid == 65534 ? QString() : QStringLiteral("not the saver's file");
+    });
+    row("disk full", FullDisk, self, Outcome::Kept, true);
+    // Its space is asked for before the old content is touched.
+    row("disk full, read-only folder", [](S &s) {
+        const QString why = FullDisk(s);
+        return why.isEmpty() ? MakeImmutable(s, s.folder) : why;
+    }, self, Outcome::Kept, true);
+    row("folder name not UTF-8", [](S &s) {
+        const QByteArray renamed = s.root + "/prog\xFF\xFEram";
+        if (::rename(s.folder.constData(), renamed.constData()) != 0)
+            return QStringLiteral("cannot rename the folder");
+        s.folder = renamed;
+        s.file = renamed + "/VEXA.act";
+        return NoSkip();
+    }, self, Outcome::NewFile, false, [](const S &s, const St &) {
+        return QFileInfo::exists(QFile::decodeName(s.file)) ? QStringLiteral("also written where the name lost its bytes") : QString();
+    });
+    row("new file left by a killed save", [](S &s) {
+        const QString why = WithOld(s);
+        return why.isEmpty() && !WriteNative(s.folder + "/" + kTempPrefix + "Ab3dEf9h", kOld.left(5))
+            ? QStringLiteral("cannot write the leftover") : why;
+    }, self, Outcome::NewFile, false);
+    // Its writer holds it locked, as a save does.
+    row("new file of another save still being written", [](S &s) {
+        s.keep = kTempPrefix + "InProgr5";
+        const int fd = ::open((s.folder + "/" + s.keep).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            return QStringLiteral("cannot hold a lock");
+        s.undo << [fd] { ::close(fd); };
+        return NoSkip();
+    }, self, Outcome::NewFile, false);
+    row("missing folder", [](S &s) {
+        return ::rmdir(s.folder.constData()) == 0 ? NoSkip() : QStringLiteral("cannot remove the folder");
+    }, self, Outcome::Absent, true);
+}
+
+void TestLayoutFile::saveCases()
+{
+    QFETCH(TPrepare, prepare);
+    QFETCH(Saver, saver);
+    QFETCH(Outcome, outcome);
+    QFETCH(bool, message);
+    QFETCH(TLook, look);
+    if (saver == Saver::Nobody && (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()))
+        QSKIP("saving as another user needs root and setpriv");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SaveScene scene;
+    scene.root = EncodeFileName(dir.path());
+    scene.folder = scene.root + "/program";
+    scene.file = scene.folder + "/VEXA.act";
+    scene.outside = scene.root + "/outside";
+    QCOMPARE(::mkdir(scene.folder.constData(), 0755), 0);
+    QVERIFY(WriteNative(scene.outside, kOutside));
+    // Another user must reach the folder.
+    QCOMPARE(::chmod(scene.root.constData(), 0755), 0);
+    // Whatever happens below, the obstacles go before the folder does.
+    const auto undo = qScopeGuard([&scene] {
+        while (!scene.undo.isEmpty())
+            scene.undo.takeLast()();
+    });
+    if (const QString why = prepare(scene); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    bool existed = false;
+    const struct stat before = StatOf(scene.file, &existed);
+    const QByteArray oldContent = ReadNative(scene.file);
+
+    QStringList messages;
+    if (saver == Saver::Self) {
+        MainWindow w;
+        w.manager().SaveLayoutToFile(DecodeFileName(scene.file));
+        messages = w.host.messages;
+    } else {
+        QString error;
+        messages = SaveAsNobody(scene.file, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    bool exists = false;
+    const struct stat after = StatOf(scene.file, &exists);
+    const QByteArray content = ReadNative(scene.file);
+    const bool sameFile = existed && exists && before.st_ino == after.st_ino && before.st_dev == after.st_dev;
+    switch (outcome) {
+    case Outcome::NewFile:
+        QVERIFY2(exists && S_ISREG(after.st_mode), "no regular file has the name");
+        QVERIFY(content == m_designFile);
+        QVERIFY2(!sameFile || !S_ISREG(before.st_mode), "the old file was written in place");
+        break;
+    case Outcome::InPlace:
+        QVERIFY2(sameFile && S_ISREG(after.st_mode), "the old file does not have the name any more");
+        QVERIFY(content == m_designFile);
+        break;
+    case Outcome::Kept:
+        QVERIFY2(sameFile && (before.st_mode & S_IFMT) == (after.st_mode & S_IFMT), "what had the name is gone");
+        if (S_ISREG(after.st_mode))
+            QVERIFY(content == oldContent);
+        break;
+    case Outcome::Absent:
+        QVERIFY(!exists);
+        break;
+    case Outcome::Damaged:
+        QVERIFY(sameFile && content != oldContent && content != m_designFile);
+        break;
+    }
+    QCOMPARE(messages, message ? QStringList{kUnableToSave} : QStringList());
+    // No new file is left behind but another save's.
+    for (const QByteArray &name : NativeEntries(scene.folder))
+        QVERIFY2(!name.startsWith(kTempPrefix) || name == scene.keep, name.constData());
+    if (!scene.keep.isEmpty())
+        QVERIFY(NativeEntries(scene.folder).contains(scene.keep));
+    if (look) {
+        const QString wrong = look(scene, after);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
 }
 
 // ---------------------------------------------------------------- resetting a bar

@@ -3,6 +3,7 @@
 
 #include "actions/ActionHost.h"
 #include "actions/ActnList.h"
+#include "shell/SessionClient.h"
 #include "shell/TickCount.h"
 
 #include <QMainWindow>
@@ -26,7 +27,7 @@ class TTopSplitter;
 class QTextEdit;
 class QTreeWidget;
 
-class TFormVEXAMain : public QMainWindow, public TActionHost, public TMDIFrame
+class TFormVEXAMain : public QMainWindow, public TActionHost, public TMDIFrame, public TSessionClient
 {
     Q_OBJECT
 public:
@@ -116,6 +117,10 @@ public:
     // Form events.
     void FormCreate(QObject *Sender);
     void FormCloseQuery(QObject *Sender, bool &CanClose);
+
+    // TSessionClient
+    void SessionCloseQuery(const std::function<bool()> &mayTell) override;
+    void SessionLost() override;
 
     // TActionHost
     TMDIFrame *FindMDIFrame() override { return this; }
@@ -313,6 +318,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    //! Asks every document window whether it may close; false as soon as one refuses.
+    bool DocumentsAgreeToClose();
     void CreateControls();
     void CreateBars();
     void CreateCatalogue();
