@@ -505,6 +505,56 @@ QJsonObject NestedList(int levels)
     return list;
 }
 
+// ---------------------------------------------------------------- large arrangements
+
+//! How many entries a list holds, sub-entries and context entries included.
+int CountEntries(const TActionClients *list)
+{
+    int count = 0;
+    for (int i = 0; list && i < list->Count(); ++i)
+        count += 1 + CountEntries(&(*list)[i].Items()) + CountEntries((*list)[i].ContextItems());
+    return count;
+}
+
+int CountEntries(const TActionBars &bars)
+{
+    int count = 0;
+    for (int i = 0; i < bars.Count(); ++i)
+        count += CountEntries(&bars[i].Items()) + CountEntries(bars[i].ContextItems());
+    return count;
+}
+
+//! `levels` lists one in another, the first below `list`; the innermost (`list` itself for 0).
+TActionClients &NestedLists(TActionClients &list, int levels)
+{
+    TActionClients *inner = &list;
+    for (int level = 1; level <= levels; ++level) {
+        TActionClientItem &owner = inner->Add();
+        owner.Caption = QStringLiteral("Level %1").arg(level);
+        inner = &owner.Items();
+    }
+    return *inner;
+}
+
+//! Entries with every field set, as many as make `bars` hold `total`.
+void FillEntries(TActionBars &bars, TActionClients &list, int total, const TActionManager &manager, int captionLength = 40)
+{
+    TCustomAction *action = manager.FindAction(QStringLiteral("ActionCurveCopy"));
+    for (int i = CountEntries(bars); i < total; ++i) {
+        TActionClientItem &entry = list.Add();
+        entry.Action = action;
+        entry.Caption = QStringLiteral("Entry %1 ").arg(i).leftJustified(captionLength, QLatin1Char('x'));
+        entry.ImageIndex = 126;
+        entry.ShortCut = 0xE041;
+        entry.UsageCount = 2147483647;
+        entry.LastSession = 2147483647;
+        entry.HelpContext = -2147483647;
+        entry.Tag = 2147483647;
+        entry.Color = QColor(0x12, 0x34, 0x56);
+        entry.ShowGlyph = false;
+    }
+}
+
 // ---------------------------------------------------------------- field changes for the round trip
 
 using TChange = void (*)(TActionBars &bars, const TActionManager &manager);
@@ -527,6 +577,15 @@ private slots:
     void customisedArrangementSurvivesButNotToolbarVisibility();
     void equivalentTextReadsAlike_data();
     void equivalentTextReadsAlike();
+
+    // Usage counts and the limits of the file.
+    void countingSaturatesAndSurvivesTheFile_data();
+    void countingSaturatesAndSurvivesTheFile();
+    void largestArrangementGoesThroughTheFile();
+    void arrangementBeyondTheLimitsIsNotWritten_data();
+    void arrangementBeyondTheLimitsIsNotWritten();
+    void moveDeeperThanTheFileHoldsIsRefused_data();
+    void moveDeeperThanTheFileHoldsIsRefused();
 
     // Reading what cannot be read.
     void unopenableFileThrowsAndChangesNothing_data();
@@ -832,6 +891,143 @@ void TestLayoutFile::customisedArrangementSurvivesButNotToolbarVisibility()
     QVERIFY(!second.form->MenuBarTest->isHidden());
 }
 
+// ---------------------------------------------------------------- usage counts and the limits of the file
+
+void TestLayoutFile::countingSaturatesAndSurvivesTheFile_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("menu");  // the top-level entry above it
+    QTest::addColumn<int>("entryAfter");
+    QTest::addColumn<int>("menuAfter");
+    constexpr int largest = INT_MAX;
+    QTest::newRow("counted") << 0 << 4 << 1 << 5;
+    QTest::newRow("entry never counted") << -1 << 4 << -1 << 5;
+    QTest::newRow("menu never counted") << 7 << -1 << 8 << -1;
+    QTest::newRow("one below the largest") << largest - 1 << largest - 1 << largest << largest;
+    QTest::newRow("at the largest") << largest << largest << largest << largest;
+}
+
+void TestLayoutFile::countingSaturatesAndSurvivesTheFile()
+{
+    QFETCH(int, entry);
+    QFETCH(int, menu);
+    QFETCH(int, entryAfter);
+    QFETCH(int, menuAfter);
+    const std::unique_ptr<TActionBars> bars = Copy(m_shared->bars());
+    bars->SessionCount = 9;
+    TActionClientItem &stop = Entry(*bars, "MenuBarTest", "ActionSweepStop");
+    TActionClientItem &sweep = *stop.ParentList()->OwnerItem();
+    stop.UsageCount = entry;
+    sweep.UsageCount = menu;
+
+    bars->CountUse(stop);
+    QCOMPARE(stop.UsageCount, entryAfter);
+    QCOMPARE(sweep.UsageCount, menuAfter);
+    QCOMPARE(stop.LastSession, 9);
+    QCOMPARE(sweep.LastSession, 9);
+    // What was counted, the next start reads.
+    TActionBars read;
+    QString error;
+    QVERIFY2(ReadLayout(WriteLayout(*bars, m_shared->names()), m_shared->names(), read, &error), qPrintable(error));
+    QCOMPARE(Diff(read, *bars), QString());
+}
+
+void TestLayoutFile::largestArrangementGoesThroughTheFile()
+{
+    // As many entries as a file may hold, most of them as deep as a file may nest them.
+    const std::unique_ptr<TActionBars> bars = Copy(m_shared->bars());
+    TActionClients &deepest = NestedLists(BarItems(*bars, "ActionToolBarMarker"), TActionBars::MaxNesting);
+    FillEntries(*bars, deepest, 20000, m_shared->manager());
+    QCOMPARE(CountEntries(*bars), 20000);
+
+    const QByteArray content = WriteLayout(*bars, m_shared->names());
+    QVERIFY(content.size() <= 8 * 1024 * 1024);
+    QVERIFY2(!content.contains('\n'), "indented text would have fitted: the case shows nothing");
+    TActionBars read;
+    QString error;
+    QVERIFY2(ReadLayout(content, m_shared->names(), read, &error), qPrintable(error));
+    QCOMPARE(Diff(read, *bars), QString());
+
+    // And through the manager's save and load.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("VEXA.act"));
+    MainWindow first;
+    first.bars().Assign(*bars);
+    first.manager().SaveLayoutToFile(path);
+    QVERIFY(first.host.messages.isEmpty());
+    MainWindow second;
+    second.manager().LoadLayoutFromFile(path);
+    QVERIFY(second.host.questions.isEmpty());
+    QCOMPARE(Diff(second.bars(), *bars), QString());
+}
+
+void TestLayoutFile::arrangementBeyondTheLimitsIsNotWritten_data()
+{
+    QTest::addColumn<TChange>("change");
+    QTest::newRow("one entry too many") << TChange([](TActionBars &b, const TActionManager &m) {
+        FillEntries(b, BarItems(b, "ActionToolBarMarker"), 20001, m);
+    });
+    QTest::newRow("lists nested one too deep") << TChange([](TActionBars &b, const TActionManager &) {
+        NestedLists(BarItems(b, "ActionToolBarMarker"), TActionBars::MaxNesting + 1).Add().Caption = QStringLiteral("innermost");
+    });
+    QTest::newRow("larger than a file may be") << TChange([](TActionBars &b, const TActionManager &m) {
+        FillEntries(b, BarItems(b, "ActionToolBarMarker"), CountEntries(b) + 300, m, 30000);
+    });
+}
+
+void TestLayoutFile::arrangementBeyondTheLimitsIsNotWritten()
+{
+    QFETCH(TChange, change);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("VEXA.act"));
+    QVERIFY(WriteFile(path, m_designFile));
+    MainWindow w;
+    change(w.bars(), w.manager());
+
+    // Written, it would be refused at the next start, and the file there now would be lost with it.
+    w.manager().SaveLayoutToFile(path);
+    QCOMPARE(w.host.messages, QStringList{kUnableToSave});
+    QCOMPARE(ReadFile(path), m_designFile);
+    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("VEXA.act")});
+}
+
+void TestLayoutFile::moveDeeperThanTheFileHoldsIsRefused_data()
+{
+    QTest::addColumn<int>("depth");   // of the list the entry goes into
+    QTest::addColumn<int>("height");  // of the lists below the entry
+    QTest::addColumn<bool>("moves");
+    constexpr int most = TActionBars::MaxNesting;
+    QTest::newRow("deepest submenu onto a bar") << 0 << most << true;
+    QTest::newRow("deepest submenu one level down") << 1 << most << false;
+    QTest::newRow("halves that fit") << most / 2 << most - most / 2 << true;
+    QTest::newRow("halves one too deep") << most / 2 << most - most / 2 + 1 << false;
+    QTest::newRow("plain entry into the deepest list") << most << 0 << true;
+}
+
+void TestLayoutFile::moveDeeperThanTheFileHoldsIsRefused()
+{
+    QFETCH(int, depth);
+    QFETCH(int, height);
+    QFETCH(bool, moves);
+    const std::unique_ptr<TActionBars> bars = Copy(m_shared->bars());
+    TActionClients &target = NestedLists(BarItems(*bars, "ActionToolBarMarker"), depth);
+    TActionClients &curves = BarItems(*bars, "ActionToolBarCurves");
+    TActionClientItem &moved = curves.Add();
+    moved.Caption = QStringLiteral("moved");
+    if (height > 0)
+        NestedLists(moved.Items(), height - 1).Add().Caption = QStringLiteral("innermost");
+    const int before = curves.Count();
+
+    QCOMPARE(bars->MoveItem(curves, before - 1, target, 0), moves);
+    QCOMPARE(curves.Count(), moves ? before - 1 : before);
+    // Whatever the moves made, the file holds.
+    TActionBars read;
+    QString error;
+    QVERIFY2(ReadLayout(WriteLayout(*bars, m_shared->names()), m_shared->names(), read, &error), qPrintable(error));
+}
+
 // ---------------------------------------------------------------- reading what cannot be read
 
 void TestLayoutFile::unopenableFileThrowsAndChangesNothing_data()
@@ -918,6 +1114,9 @@ void TestLayoutFile::damagedFileKeepsDesignAndOffersDelete_data()
     add("not UTF-8", raw("\"&File\"", "\"\xC3(\""));
     add("overlong UTF-8", raw("\"&File\"", "\"\xC0\xAF\""));
     add("encoded surrogate", raw("\"&File\"", "\"\xED\xA0\x80\""));
+    add("UTF-8 above U+10FFFF", raw("\"&File\"", "\"\xF4\x90\x80\x80\""));
+    add("UTF-8 overlong in 3 bytes", raw("\"&File\"", "\"\xE0\x80\xAF\""));
+    add("UTF-8 lead byte F5", raw("\"&File\"", "\"\xF5\x80\x80\x80\""));
     add("raw tab in a text", raw("\"&File\"", "\"&\tFile\""));
     add("unfinished text", m_designFile.left(m_designFile.indexOf("&File") + 2));
     add("leading zero", raw("\"Version\": 1", "\"Version\": 01"));
@@ -954,7 +1153,25 @@ void TestLayoutFile::damagedFileKeepsDesignAndOffersDelete_data()
     add("image index -2", itemEdited(standard, 0, set("ImageIndex", -2)));
     add("visible as number", itemEdited(standard, 0, set("Visible", 1)));
     add("caption as null", itemEdited(standard, 0, set("Caption", QJsonValue::Null)));
-    add("caption missing", itemEdited(standard, 0, [](QJsonObject &o) { o.remove(QLatin1String("Caption")); }));
+    // Every key a reader requires, each missing once: none has a default to fall back on.
+    auto without = [](const char *key) { return [key](QJsonObject &o) { o.remove(QLatin1String(key)); }; };
+    for (const char *key : {"Caption", "ImageIndex", "ShortCut", "UsageCount", "LastSession", "Visible", "ChangesAllowed"})
+        add(qPrintable(QStringLiteral("entry without %1").arg(QLatin1String(key))), itemEdited(standard, 0, without(key)));
+    add("submenu entry without ChangesAllowed", ToBytes(EditItem(design, menu, 0, [&](QJsonObject &file) {
+            EditList(file, [&](QJsonObject &list) {
+                QJsonArray items = list.value(QLatin1String("Items")).toArray();
+                QJsonObject first = items.at(0).toObject();
+                without("ChangesAllowed")(first);
+                items[0] = first;
+                list[QLatin1String("Items")] = items;
+            });
+        })));
+    add("bar without Items", ToBytes(EditBar(design, standard, without("Items"))));
+    add("item list without Items", ToBytes(EditBar(design, standard, [&](QJsonObject &bar) { EditList(bar, without("Items")); })));
+    for (const char *key : {"SessionCount", "Items"})
+        add(qPrintable(QStringLiteral("\"ActionBars\" without %1").arg(QLatin1String(key))), ToBytes(EditActionBars(design, without(key))));
+    for (const char *key : {"Format", "Version", "Object", "Class"})
+        add(qPrintable(QStringLiteral("file without %1").arg(QLatin1String(key))), edited(without(key)));
     add("shortcut 65536", itemEdited(standard, 0, set("ShortCut", 65536)));
     add("usage count -2", itemEdited(standard, 0, set("UsageCount", -2)));
     add("usage count too large", itemEdited(standard, 0, set("UsageCount", 4294967296.0)));
