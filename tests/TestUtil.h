@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <ftw.h>
+#include <stdio.h>
+
 #include <functional>
 
 /*!
@@ -42,4 +45,15 @@ inline void OnNextModal(std::function<void(QWidget *)> check)
             modal->close();
     });
     poll->start();
+}
+
+/*!
+  Removes a folder and everything in it, links not followed, names taken as
+  the system spells them: QDir cannot remove a folder whose name is not UTF-8.
+*/
+inline void RemoveTree(const QByteArray &path)
+{
+    ::nftw(
+        path.constData(), [](const char *name, const struct stat *, int, struct FTW *) { return ::remove(name); }, 16,
+        FTW_DEPTH | FTW_PHYS);
 }

@@ -9,6 +9,7 @@
 #include "mainwindow/ActionBarViews.h"
 #include "mainwindow/FVEXAMain.h"
 #include "shell/UVEXATools.h"
+#include "TestUtil.h"
 
 #include <QDir>
 #include <QFile>
@@ -1667,6 +1668,7 @@ void TestLayoutFile::saveCases_data()
             return QStringLiteral("cannot rename the folder");
         s.folder = renamed;
         s.file = renamed + "/VEXA.act";
+        s.undo << [renamed] { RemoveTree(renamed); };
         return NoSkip();
     }, self, Outcome::NewFile, false, [](const S &s, const St &) {
         return QFileInfo::exists(QFile::decodeName(s.file)) ? QStringLiteral("also written where the name lost its bytes") : QString();

@@ -152,15 +152,16 @@ void TApplication::WatchSessionEnd()
 void TApplication::EndOnSignal()
 {
     char numbers[64];
-    int last = 0;
     for (ssize_t n; (n = ::read(g_signalPipe[0], numbers, sizeof numbers)) > 0;)
-        last = numbers[n - 1];
-    qCDebug(lcStartup, "signal %d: the program ends as a close would", last);
+        for (ssize_t i = 0; i < n; ++i)
+            qCDebug(lcStartup, "signal %d", numbers[i]);
     // A further signal while the close waits for the user (a message box) ends every loop at once.
     if (m_closingOnSignal || !m_mainForm) {
+        qCDebug(lcStartup, "the message loops end");
         QCoreApplication::exit(0);
         return;
     }
+    qCDebug(lcStartup, "the main window closes");
     m_closingOnSignal = true;
     m_mainForm->close();
     m_closingOnSignal = false;
