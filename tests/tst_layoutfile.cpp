@@ -9,6 +9,7 @@
 #include "mainwindow/ActionBarViews.h"
 #include "mainwindow/FVEXAMain.h"
 #include "shell/UVEXATools.h"
+#include "LayoutHost.h"
 #include "TestUtil.h"
 
 #include <QDir>
@@ -52,28 +53,6 @@ QString Question(const QString &path)
 }
 
 const QString kUnableToSave = QStringLiteral("Unable to save settings");
-
-//! Takes the layout prompts instead of message boxes and answers the question as told.
-class FakeHost : public TActionHost
-{
-public:
-    bool answerYes = false;
-    QStringList questions;
-    QStringList messages;
-
-    TMDIFrame *FindMDIFrame() override { return nullptr; }
-    bool RunDialog(TCommonDialogAction &) override { return false; }
-    void QuitHelp() override {}
-    void CloseMainForm() override {}
-    void ShowHelpContents() override {}
-    void ShowCustomizeDialog(TActionManager &, bool) override {}
-    bool ErrorQuestion(const QString &text) override
-    {
-        questions << text;
-        return answerYes;
-    }
-    void ShowMessage(const QString &text) override { messages << text; }
-};
 
 //! A real main window whose main manager prompts a fake host.
 struct MainWindow

@@ -266,6 +266,8 @@ private:
     bool StartXvfb(QProcess *xvfb, QString *display, QString *why);
     bool WaitForMainWindow(XWindow *window, int timeoutMs = 20000);
     bool WaitForDialogWindow(XWindow *window, int timeoutMs = 10000);
+    //! A menu of the program shows: the key of one of its entries may go out.
+    bool WaitForMenu();
     bool CloseAndExpectExitZero(quint64 mainWindow);
     QString Trace();
     QString Failure(const QString &what);
@@ -545,6 +547,19 @@ bool TestRealWindow::WaitForDialogWindow(XWindow *window, int timeoutMs)
             return w.has_value();
         },
         timeoutMs);
+}
+
+bool TestRealWindow::WaitForMenu()
+{
+    return WaitFor(
+        [this] {
+            for (quint64 id : VisibleWindowsOfProgram()) {
+                if (const std::optional<XWindow> w = Window(id); w && w->isMenu())
+                    return true;
+            }
+            return false;
+        },
+        5000);
 }
 
 bool TestRealWindow::WaitForMainWindow(XWindow *window, int timeoutMs)
@@ -977,16 +992,7 @@ void TestRealWindow::germanKeyboardShortcutsBeforeEditor()
 
     // Window > New window...; the menu must be open before its entry's key goes out.
     QVERIFY2(Keys(main.id, {QStringLiteral("alt+w")}), "xdotool could not send Alt+W");
-    QVERIFY2(WaitFor(
-                 [this] {
-                     for (quint64 id : VisibleWindowsOfProgram()) {
-                         if (const std::optional<XWindow> w = Window(id); w && w->isMenu())
-                             return true;
-                     }
-                     return false;
-                 },
-                 5000),
-             qPrintable(Failure(QStringLiteral("Alt+W opened no menu"))));
+    QVERIFY2(WaitForMenu(), qPrintable(Failure(QStringLiteral("Alt+W opened no menu"))));
     QVERIFY2(Keys(0, {QStringLiteral("n")}), "xdotool could not send N");
     QVERIFY2(TraceAppears(QStringLiteral("vexa.actions: executed ActionWindowNew"), 5000),
              qPrintable(Failure(QStringLiteral("\"New window...\" was not executed"))));
@@ -1039,16 +1045,7 @@ void TestRealWindow::signalWhileADialogIsOpen()
     XWindow main;
     QVERIFY2(WaitForMainWindow(&main), qPrintable(Failure(QStringLiteral("the main window did not appear"))));
     QVERIFY2(Keys(main.id, {QStringLiteral("alt+t")}), "xdotool could not send Alt+T");
-    QVERIFY2(WaitFor(
-                 [this] {
-                     for (quint64 id : VisibleWindowsOfProgram()) {
-                         if (const std::optional<XWindow> w = Window(id); w && w->isMenu())
-                             return true;
-                     }
-                     return false;
-                 },
-                 5000),
-             qPrintable(Failure(QStringLiteral("Alt+T opened no menu"))));
+    QVERIFY2(WaitForMenu(), qPrintable(Failure(QStringLiteral("Alt+T opened no menu"))));
     QVERIFY2(Keys(0, {QStringLiteral("f")}), "xdotool could not send F");
     XWindow dialog;
     QVERIFY2(WaitForDialogWindow(&dialog), qPrintable(Failure(QStringLiteral("\"Frequency...\" opened no dialog"))));
