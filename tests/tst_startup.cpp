@@ -9,6 +9,7 @@
 #include "shell/FVEXAStartup.h"
 #include "shell/StartupWarmUp.h"
 #include "shell/TickCount.h"
+#include "shell/FileName.h"
 #include "shell/UVEXATools.h"
 #include "TestUtil.h"
 
@@ -413,8 +414,8 @@ struct RealRun
     bool ignoreHangUp = false;                // started as nohup starts a program
     bool readOnly = false;
     bool stored = true;
-    std::unique_ptr<QProcess> process;
-    QByteArray trace;
+    std::unique_ptr<QProcess> process = nullptr;
+    QByteArray trace = {};
     int next = 0;
 };
 
@@ -460,14 +461,11 @@ void TestStartup::realProgramEndsOnSignalsAndStoresBesideItself()
         {"SIGTERM, folder name not UTF-8", base + "/prog\xFF\xFEram", {{painted, SIGTERM}}},
         {"SIGHUP", base + "/hup", {{painted, SIGHUP}}},
         {"SIGINT", base + "/int", {{painted, SIGINT}}},
-        {"SIGHUP ignored at start", base + "/nohup", {{painted, SIGHUP}, {"vexa.startup: splash freed", SIGTERM}}},
+        {"SIGHUP ignored at start", base + "/nohup", {{painted, SIGHUP}, {"vexa.startup: splash freed", SIGTERM}}, true},
         // The message waits for the user; a second signal ends the program all the same.
         {"SIGTERM twice, read-only folder", base + "/readonly",
-         {{painted, SIGTERM}, {"vexa.messages: message: Unable to save settings", SIGTERM}}},
+         {{painted, SIGTERM}, {"vexa.messages: message: Unable to save settings", SIGTERM}}, false, true, false},
     };
-    runs[3].ignoreHangUp = true;
-    runs[4].readOnly = true;
-    runs[4].stored = false;
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

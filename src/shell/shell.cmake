@@ -2,6 +2,7 @@ target_sources(vexacore PRIVATE
   src/shell/Application.h src/shell/Application.cpp
   src/shell/FVEXAAbout.h src/shell/FVEXAAbout.cpp
   src/shell/FVEXAStartup.h src/shell/FVEXAStartup.cpp
+  src/shell/FileName.h src/shell/FileName.cpp
   src/shell/Forms.h src/shell/Forms.cpp
   src/shell/ProductPanel.h src/shell/ProductPanel.cpp
   src/shell/SessionClient.h
