@@ -14,6 +14,7 @@
 #include "actions/CatalogueTest.h"
 #include "actions/LayoutFile.h"
 #include "mainwindow/FVEXAMain.h"
+#include "../tests/LayoutHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,21 +28,6 @@
 #include <vector>
 
 namespace {
-
-//! Takes the layout prompts silently and counts them; a valid file and a writable directory give none.
-class QuietHost : public TActionHost
-{
-public:
-    int prompts = 0;
-    TMDIFrame *FindMDIFrame() override { return nullptr; }
-    bool RunDialog(TCommonDialogAction &) override { return false; }
-    void QuitHelp() override {}
-    void CloseMainForm() override {}
-    void ShowHelpContents() override {}
-    void ShowCustomizeDialog(TActionManager &, bool) override {}
-    bool ErrorQuestion(const QString &) override { return ++prompts, false; }
-    void ShowMessage(const QString &) override { ++prompts; }
-};
 
 //! Median milliseconds of `step`; pending deletions (the views' old menus) are done between rounds, untimed.
 double MedianMs(int rounds, const std::function<void()> &step)
@@ -75,7 +61,7 @@ int main(int argc, char *argv[])
     const QString savePath = dir.filePath(QStringLiteral("saved/VEXA.act"));
     QDir(dir.path()).mkdir(QStringLiteral("saved"));
 
-    QuietHost host;
+    FakeHost host;  // takes the layout prompts silently: a valid file and a writable directory give none
     TFormVEXAMain form;
     TActionManager &manager = *form.ActionManagerTest;
     manager.SetHost(&host);
@@ -110,7 +96,8 @@ int main(int argc, char *argv[])
     std::printf("%-40s %12.3f\n", "(c) save the layout file", save);
     std::printf("%-40s %12d bytes, %d rounds\n", "layout file", int(content.size()), rounds);
     Bench::SummaryRow("loading the layout file / building the bars from the design", load, build, "ms", "<= 1.5");
-    if (host.prompts)
-        std::printf("unexpected prompts: %d\n", host.prompts);
-    return host.prompts ? 1 : 0;
+    const qsizetype prompts = host.questions.size() + host.messages.size();
+    if (prompts)
+        std::printf("unexpected prompts: %d\n", int(prompts));
+    return prompts ? 1 : 0;
 }

@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <ftw.h>
+#include <stdio.h>
+
 #include <functional>
 
 /*!
@@ -61,4 +64,15 @@ int RunWithProgramApplication(int argc, char *argv[])
     app.SetTitle(QStringLiteral("VEXA-TOLM"));
     Test test;
     return QTest::qExec(&test, argc, argv);
+}
+
+/*!
+  Removes a folder and everything in it, links not followed, names taken as
+  the system spells them: QDir cannot remove a folder whose name is not UTF-8.
+*/
+inline void RemoveTree(const QByteArray &path)
+{
+    ::nftw(
+        path.constData(), [](const char *name, const struct stat *, int, struct FTW *) { return ::remove(name); }, 16,
+        FTW_DEPTH | FTW_PHYS);
 }

@@ -4,9 +4,13 @@
 #include "actions/ActnBars.h"
 #include "actions/ActnList.h"
 #include "actions/ActnMan.h"
+#include "actions/FileReplace.h"
 #include "actions/LayoutFile.h"
 #include "mainwindow/ActionBarViews.h"
 #include "mainwindow/FVEXAMain.h"
+#include "shell/FileName.h"
+#include "LayoutHost.h"
+#include "TestUtil.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +20,22 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtTest>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -40,28 +53,6 @@ QString Question(const QString &path)
 }
 
 const QString kUnableToSave = QStringLiteral("Unable to save settings");
-
-//! Takes the layout prompts instead of message boxes and answers the question as told.
-class FakeHost : public TActionHost
-{
-public:
-    bool answerYes = false;
-    QStringList questions;
-    QStringList messages;
-
-    TMDIFrame *FindMDIFrame() override { return nullptr; }
-    bool RunDialog(TCommonDialogAction &) override { return false; }
-    void QuitHelp() override {}
-    void CloseMainForm() override {}
-    void ShowHelpContents() override {}
-    void ShowCustomizeDialog(TActionManager &, bool) override {}
-    bool ErrorQuestion(const QString &text) override
-    {
-        questions << text;
-        return answerYes;
-    }
-    void ShowMessage(const QString &text) override { messages << text; }
-};
 
 //! A real main window whose main manager prompts a fake host.
 struct MainWindow
@@ -263,9 +254,9 @@ QStringList Entries(const QString &dir)
 }
 
 //! Sets or clears the immutable attribute, as chattr +i / -i do.
-bool SetImmutable(const QString &path, bool on)
+bool SetImmutable(const QByteArray &path, bool on)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -282,7 +273,8 @@ bool SetImmutable(const QString &path, bool on)
 class Immutable
 {
 public:
-    explicit Immutable(const QString &path) : m_path(path), m_set(SetImmutable(path, true)) {}
+    explicit Immutable(const QByteArray &path) : m_path(path), m_set(SetImmutable(path, true)) {}
+    explicit Immutable(const QString &path) : Immutable(EncodeFileName(path)) {}
     ~Immutable()
     {
         if (m_set)
@@ -293,22 +285,107 @@ public:
     bool isSet() const { return m_set; }
 
 private:
-    QString m_path;
+    QByteArray m_path;
     bool m_set;
 };
 
-//! Replaces how the layout file's bytes reach the disk, and puts the real way back.
-class WriteReplaced
+//! Replaces the calls by which a layout file reaches the disk, and puts the real ones back.
+class CallsReplaced
 {
 public:
-    explicit WriteReplaced(TLayoutWriteFunction write) : m_saved(LayoutFileWrite) { LayoutFileWrite = write; }
-    ~WriteReplaced() { LayoutFileWrite = m_saved; }
-    WriteReplaced(const WriteReplaced &) = delete;
-    WriteReplaced &operator=(const WriteReplaced &) = delete;
+    explicit CallsReplaced(const TFileReplaceCalls &calls) : m_saved(FileReplaceCalls) { FileReplaceCalls = calls; }
+    ~CallsReplaced() { FileReplaceCalls = m_saved; }
+    CallsReplaced(const CallsReplaced &) = delete;
+    CallsReplaced &operator=(const CallsReplaced &) = delete;
 
 private:
-    TLayoutWriteFunction m_saved;
+    TFileReplaceCalls m_saved;
 };
+
+// Stand-ins that fail as a disk or a file system would.
+qsizetype g_diskSpace = 0;  // what WriteUntilFull still takes
+
+ssize_t WriteUntilFull(int fd, const void *data, size_t size)
+{
+    if (g_diskSpace <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t written = ::write(fd, data, std::min(size, size_t(g_diskSpace)));
+    if (written > 0)
+        g_diskSpace -= written;
+    return written;
+}
+
+TFileReplaceCalls WriteFillsDisk(qsizetype space)
+{
+    g_diskSpace = space;
+    TFileReplaceCalls calls = FileReplaceCalls;
+    calls.Write = WriteUntilFull;
+    return calls;
+}
+
+TFileReplaceCalls SyncFails()
+{
+    TFileReplaceCalls calls = FileReplaceCalls;
+    calls.Sync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    return calls;
+}
+
+TFileReplaceCalls CommitFails()
+{
+    TFileReplaceCalls calls = FileReplaceCalls;
+    calls.Commit = [](int, const char *, const char *) {
+        errno = EIO;
+        return -1;
+    };
+    return calls;
+}
+
+//! A regular file's bytes by a name as the system spells it; QFile cannot open every such name.
+QByteArray ReadNative(const QByteArray &path)
+{
+    QByteArray content;
+    // Not through a link, and nothing but a regular file: a device may never end.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        return content;
+    }
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        content.append(buffer, n);
+    ::close(fd);
+    return content;
+}
+
+bool WriteNative(const QByteArray &path, const QByteArray &content)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    return ::close(fd) == 0 && written;
+}
+
+//! The names in a folder, both as the system spells them.
+QList<QByteArray> NativeEntries(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *dir = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(dir))
+            if (qstrcmp(entry->d_name, ".") && qstrcmp(entry->d_name, ".."))
+                names << QByteArray(entry->d_name);
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // The program's directory as the main window sees it: a temporary one, so no test touches the build tree.
 QString g_programDir;
@@ -408,6 +485,56 @@ QJsonObject NestedList(int levels)
     return list;
 }
 
+// ---------------------------------------------------------------- large arrangements
+
+//! How many entries a list holds, sub-entries and context entries included.
+int CountEntries(const TActionClients *list)
+{
+    int count = 0;
+    for (int i = 0; list && i < list->Count(); ++i)
+        count += 1 + CountEntries(&(*list)[i].Items()) + CountEntries((*list)[i].ContextItems());
+    return count;
+}
+
+int CountEntries(const TActionBars &bars)
+{
+    int count = 0;
+    for (int i = 0; i < bars.Count(); ++i)
+        count += CountEntries(&bars[i].Items()) + CountEntries(bars[i].ContextItems());
+    return count;
+}
+
+//! `levels` lists one in another, the first below `list`; the innermost (`list` itself for 0).
+TActionClients &NestedLists(TActionClients &list, int levels)
+{
+    TActionClients *inner = &list;
+    for (int level = 1; level <= levels; ++level) {
+        TActionClientItem &owner = inner->Add();
+        owner.Caption = QStringLiteral("Level %1").arg(level);
+        inner = &owner.Items();
+    }
+    return *inner;
+}
+
+//! Entries with every field set, as many as make `bars` hold `total`.
+void FillEntries(TActionBars &bars, TActionClients &list, int total, const TActionManager &manager, int captionLength = 40)
+{
+    TCustomAction *action = manager.FindAction(QStringLiteral("ActionCurveCopy"));
+    for (int i = CountEntries(bars); i < total; ++i) {
+        TActionClientItem &entry = list.Add();
+        entry.Action = action;
+        entry.Caption = QStringLiteral("Entry %1 ").arg(i).leftJustified(captionLength, QLatin1Char('x'));
+        entry.ImageIndex = 126;
+        entry.ShortCut = 0xE041;
+        entry.UsageCount = 2147483647;
+        entry.LastSession = 2147483647;
+        entry.HelpContext = -2147483647;
+        entry.Tag = 2147483647;
+        entry.Color = QColor(0x12, 0x34, 0x56);
+        entry.ShowGlyph = false;
+    }
+}
+
 // ---------------------------------------------------------------- field changes for the round trip
 
 using TChange = void (*)(TActionBars &bars, const TActionManager &manager);
@@ -431,6 +558,15 @@ private slots:
     void equivalentTextReadsAlike_data();
     void equivalentTextReadsAlike();
 
+    // Usage counts and the limits of the file.
+    void countingSaturatesAndSurvivesTheFile_data();
+    void countingSaturatesAndSurvivesTheFile();
+    void largestArrangementGoesThroughTheFile();
+    void arrangementBeyondTheLimitsIsNotWritten_data();
+    void arrangementBeyondTheLimitsIsNotWritten();
+    void moveDeeperThanTheFileHoldsIsRefused_data();
+    void moveDeeperThanTheFileHoldsIsRefused();
+
     // Reading what cannot be read.
     void unopenableFileThrowsAndChangesNothing_data();
     void unopenableFileThrowsAndChangesNothing();
@@ -449,6 +585,8 @@ private slots:
     void saveReplacesOldFileAsAWhole();
     void failedSaveKeepsOldFileAndTellsOnce_data();
     void failedSaveKeepsOldFileAndTellsOnce();
+    void saveCases_data();
+    void saveCases();
 
     // Resetting a bar to its design.
     void resetWithoutOpenedFile_data();
@@ -733,6 +871,143 @@ void TestLayoutFile::customisedArrangementSurvivesButNotToolbarVisibility()
     QVERIFY(!second.form->MenuBarTest->isHidden());
 }
 
+// ---------------------------------------------------------------- usage counts and the limits of the file
+
+void TestLayoutFile::countingSaturatesAndSurvivesTheFile_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("menu");  // the top-level entry above it
+    QTest::addColumn<int>("entryAfter");
+    QTest::addColumn<int>("menuAfter");
+    constexpr int largest = INT_MAX;
+    QTest::newRow("counted") << 0 << 4 << 1 << 5;
+    QTest::newRow("entry never counted") << -1 << 4 << -1 << 5;
+    QTest::newRow("menu never counted") << 7 << -1 << 8 << -1;
+    QTest::newRow("one below the largest") << largest - 1 << largest - 1 << largest << largest;
+    QTest::newRow("at the largest") << largest << largest << largest << largest;
+}
+
+void TestLayoutFile::countingSaturatesAndSurvivesTheFile()
+{
+    QFETCH(int, entry);
+    QFETCH(int, menu);
+    QFETCH(int, entryAfter);
+    QFETCH(int, menuAfter);
+    const std::unique_ptr<TActionBars> bars = Copy(m_shared->bars());
+    bars->SessionCount = 9;
+    TActionClientItem &stop = Entry(*bars, "MenuBarTest", "ActionSweepStop");
+    TActionClientItem &sweep = *stop.ParentList()->OwnerItem();
+    stop.UsageCount = entry;
+    sweep.UsageCount = menu;
+
+    bars->CountUse(stop);
+    QCOMPARE(stop.UsageCount, entryAfter);
+    QCOMPARE(sweep.UsageCount, menuAfter);
+    QCOMPARE(stop.LastSession, 9);
+    QCOMPARE(sweep.LastSession, 9);
+    // What was counted, the next start reads.
+    TActionBars read;
+    QString error;
+    QVERIFY2(ReadLayout(WriteLayout(*bars, m_shared->names()), m_shared->names(), read, &error), qPrintable(error));
+    QCOMPARE(Diff(read, *bars), QString());
+}
+
+void TestLayoutFile::largestArrangementGoesThroughTheFile()
+{
+    // As many entries as a file may hold, most of them as deep as a file may nest them.
+    const std::unique_ptr<TActionBars> bars = Copy(m_shared->bars());
+    TActionClients &deepest = NestedLists(BarItems(*bars, "ActionToolBarMarker"), TActionBars::MaxNesting);
+    FillEntries(*bars, deepest, 20000, m_shared->manager());
+    QCOMPARE(CountEntries(*bars), 20000);
+
+    const QByteArray content = WriteLayout(*bars, m_shared->names());
+    QVERIFY(content.size() <= 8 * 1024 * 1024);
+    QVERIFY2(!content.contains('\n'), "indented text would have fitted: the case shows nothing");
+    TActionBars read;
+    QString error;
+    QVERIFY2(ReadLayout(content, m_shared->names(), read, &error), qPrintable(error));
+    QCOMPARE(Diff(read, *bars), QString());
+
+    // And through the manager's save and load.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("VEXA.act"));
+    MainWindow first;
+    first.bars().Assign(*bars);
+    first.manager().SaveLayoutToFile(path);
+    QVERIFY(first.host.messages.isEmpty());
+    MainWindow second;
+    second.manager().LoadLayoutFromFile(path);
+    QVERIFY(second.host.questions.isEmpty());
+    QCOMPARE(Diff(second.bars(), *bars), QString());
+}
+
+void TestLayoutFile::arrangementBeyondTheLimitsIsNotWritten_data()
+{
+    QTest::addColumn<TChange>("change");
+    QTest::newRow("one entry too many") << TChange([](TActionBars &b, const TActionManager &m) {
+        FillEntries(b, BarItems(b, "ActionToolBarMarker"), 20001, m);
+    });
+    QTest::newRow("lists nested one too deep") << TChange([](TActionBars &b, const TActionManager &) {
+        NestedLists(BarItems(b, "ActionToolBarMarker"), TActionBars::MaxNesting + 1).Add().Caption = QStringLiteral("innermost");
+    });
+    QTest::newRow("larger than a file may be") << TChange([](TActionBars &b, const TActionManager &m) {
+        FillEntries(b, BarItems(b, "ActionToolBarMarker"), CountEntries(b) + 300, m, 30000);
+    });
+}
+
+void TestLayoutFile::arrangementBeyondTheLimitsIsNotWritten()
+{
+    QFETCH(TChange, change);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("VEXA.act"));
+    QVERIFY(WriteFile(path, m_designFile));
+    MainWindow w;
+    change(w.bars(), w.manager());
+
+    // Written, it would be refused at the next start, and the file there now would be lost with it.
+    w.manager().SaveLayoutToFile(path);
+    QCOMPARE(w.host.messages, QStringList{kUnableToSave});
+    QCOMPARE(ReadFile(path), m_designFile);
+    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("VEXA.act")});
+}
+
+void TestLayoutFile::moveDeeperThanTheFileHoldsIsRefused_data()
+{
+    QTest::addColumn<int>("depth");   // of the list the entry goes into
+    QTest::addColumn<int>("height");  // of the lists below the entry
+    QTest::addColumn<bool>("moves");
+    constexpr int most = TActionBars::MaxNesting;
+    QTest::newRow("deepest submenu onto a bar") << 0 << most << true;
+    QTest::newRow("deepest submenu one level down") << 1 << most << false;
+    QTest::newRow("halves that fit") << most / 2 << most - most / 2 << true;
+    QTest::newRow("halves one too deep") << most / 2 << most - most / 2 + 1 << false;
+    QTest::newRow("plain entry into the deepest list") << most << 0 << true;
+}
+
+void TestLayoutFile::moveDeeperThanTheFileHoldsIsRefused()
+{
+    QFETCH(int, depth);
+    QFETCH(int, height);
+    QFETCH(bool, moves);
+    const std::unique_ptr<TActionBars> bars = Copy(m_shared->bars());
+    TActionClients &target = NestedLists(BarItems(*bars, "ActionToolBarMarker"), depth);
+    TActionClients &curves = BarItems(*bars, "ActionToolBarCurves");
+    TActionClientItem &moved = curves.Add();
+    moved.Caption = QStringLiteral("moved");
+    if (height > 0)
+        NestedLists(moved.Items(), height - 1).Add().Caption = QStringLiteral("innermost");
+    const int before = curves.Count();
+
+    QCOMPARE(bars->MoveItem(curves, before - 1, target, 0), moves);
+    QCOMPARE(curves.Count(), moves ? before - 1 : before);
+    // Whatever the moves made, the file holds.
+    TActionBars read;
+    QString error;
+    QVERIFY2(ReadLayout(WriteLayout(*bars, m_shared->names()), m_shared->names(), read, &error), qPrintable(error));
+}
+
 // ---------------------------------------------------------------- reading what cannot be read
 
 void TestLayoutFile::unopenableFileThrowsAndChangesNothing_data()
@@ -819,6 +1094,9 @@ void TestLayoutFile::damagedFileKeepsDesignAndOffersDelete_data()
     add("not UTF-8", raw("\"&File\"", "\"\xC3(\""));
     add("overlong UTF-8", raw("\"&File\"", "\"\xC0\xAF\""));
     add("encoded surrogate", raw("\"&File\"", "\"\xED\xA0\x80\""));
+    add("UTF-8 above U+10FFFF", raw("\"&File\"", "\"\xF4\x90\x80\x80\""));
+    add("UTF-8 overlong in 3 bytes", raw("\"&File\"", "\"\xE0\x80\xAF\""));
+    add("UTF-8 lead byte F5", raw("\"&File\"", "\"\xF5\x80\x80\x80\""));
     add("raw tab in a text", raw("\"&File\"", "\"&\tFile\""));
     add("unfinished text", m_designFile.left(m_designFile.indexOf("&File") + 2));
     add("leading zero", raw("\"Version\": 1", "\"Version\": 01"));
@@ -855,7 +1133,25 @@ void TestLayoutFile::damagedFileKeepsDesignAndOffersDelete_data()
     add("image index -2", itemEdited(standard, 0, set("ImageIndex", -2)));
     add("visible as number", itemEdited(standard, 0, set("Visible", 1)));
     add("caption as null", itemEdited(standard, 0, set("Caption", QJsonValue::Null)));
-    add("caption missing", itemEdited(standard, 0, [](QJsonObject &o) { o.remove(QLatin1String("Caption")); }));
+    // Every key a reader requires, each missing once: none has a default to fall back on.
+    auto without = [](const char *key) { return [key](QJsonObject &o) { o.remove(QLatin1String(key)); }; };
+    for (const char *key : {"Caption", "ImageIndex", "ShortCut", "UsageCount", "LastSession", "Visible", "ChangesAllowed"})
+        add(qPrintable(QStringLiteral("entry without %1").arg(QLatin1String(key))), itemEdited(standard, 0, without(key)));
+    add("submenu entry without ChangesAllowed", ToBytes(EditItem(design, menu, 0, [&](QJsonObject &file) {
+            EditList(file, [&](QJsonObject &list) {
+                QJsonArray items = list.value(QLatin1String("Items")).toArray();
+                QJsonObject first = items.at(0).toObject();
+                without("ChangesAllowed")(first);
+                items[0] = first;
+                list[QLatin1String("Items")] = items;
+            });
+        })));
+    add("bar without Items", ToBytes(EditBar(design, standard, without("Items"))));
+    add("item list without Items", ToBytes(EditBar(design, standard, [&](QJsonObject &bar) { EditList(bar, without("Items")); })));
+    for (const char *key : {"SessionCount", "Items"})
+        add(qPrintable(QStringLiteral("\"ActionBars\" without %1").arg(QLatin1String(key))), ToBytes(EditActionBars(design, without(key))));
+    for (const char *key : {"Format", "Version", "Object", "Class"})
+        add(qPrintable(QStringLiteral("file without %1").arg(QLatin1String(key))), edited(without(key)));
     add("shortcut 65536", itemEdited(standard, 0, set("ShortCut", 65536)));
     add("usage count -2", itemEdited(standard, 0, set("UsageCount", -2)));
     add("usage count too large", itemEdited(standard, 0, set("UsageCount", 4294967296.0)));
@@ -1042,24 +1338,24 @@ void TestLayoutFile::saveReplacesOldFileAsAWhole()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("VEXA.act"));
-    const QString link = dir.filePath(QStringLiteral("old"));
     const QByteArray old = "the old layout, longer than nothing";
     QVERIFY(WriteFile(path, old));
-    // A second name for the old file's data: a save that wrote into the old file would change it.
-    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    // The old file held open: a save that wrote into it would change what this reads.
+    QFile oldFile(path);
+    QVERIFY(oldFile.open(QIODevice::ReadOnly));
 
     MainWindow w;
     w.manager().State = TActionListState::asSuspended;
     w.manager().SaveLayoutToFile(path);
     QVERIFY(w.host.messages.isEmpty());
     QCOMPARE(ReadFile(path), WriteLayout(w.bars(), w.names()));
-    QCOMPARE(ReadFile(link), old);
-    QCOMPARE(Entries(dir.path()), (QStringList{QStringLiteral("VEXA.act"), QStringLiteral("old")}));
+    QCOMPARE(oldFile.readAll(), old);
+    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("VEXA.act")});
     QCOMPARE(w.manager().State, TActionListState::asNormal);
 }
 
 namespace {
-enum class SaveFailure { ImmutableFile, ImmutableDirectory, WriteFails, ShortWrite };
+enum class SaveFailure { ImmutableFile, ImmutableDirectory, WriteFails, DiskFillsMidway, SyncFails, CommitFails };
 }
 Q_DECLARE_METATYPE(SaveFailure)
 
@@ -1068,11 +1364,14 @@ void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce_data()
     QTest::addColumn<SaveFailure>("failure");
     QTest::addColumn<bool>("oldFile");
     QTest::newRow("read-only file") << SaveFailure::ImmutableFile << true;
-    QTest::newRow("read-only directory, old file") << SaveFailure::ImmutableDirectory << true;
     QTest::newRow("read-only directory, no file") << SaveFailure::ImmutableDirectory << false;
     QTest::newRow("write fails, old file") << SaveFailure::WriteFails << true;
     QTest::newRow("write fails, no file") << SaveFailure::WriteFails << false;
-    QTest::newRow("short write, old file") << SaveFailure::ShortWrite << true;
+    QTest::newRow("disk fills midway, old file") << SaveFailure::DiskFillsMidway << true;
+    QTest::newRow("flush to the disk fails, old file") << SaveFailure::SyncFails << true;
+    // Everything written and flushed; only the rename that puts the new file in place fails.
+    QTest::newRow("write succeeds, commit fails, old file") << SaveFailure::CommitFails << true;
+    QTest::newRow("write succeeds, commit fails, no file") << SaveFailure::CommitFails << false;
 }
 
 void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce()
@@ -1091,7 +1390,7 @@ void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce()
 
     // Declared after the directory: the attribute is cleared before the directory goes, whatever happens.
     std::unique_ptr<Immutable> immutable;
-    std::unique_ptr<WriteReplaced> write;
+    std::unique_ptr<CallsReplaced> calls;
     switch (failure) {
     case SaveFailure::ImmutableFile:
     case SaveFailure::ImmutableDirectory:
@@ -1100,12 +1399,16 @@ void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce()
             QSKIP("cannot set the immutable attribute here (needs root and a file system that has it)");
         break;
     case SaveFailure::WriteFails:
-        write = std::make_unique<WriteReplaced>([](QIODevice &, const QByteArray &) -> qint64 { return -1; });
+        calls = std::make_unique<CallsReplaced>(WriteFillsDisk(0));
         break;
-    case SaveFailure::ShortWrite:
-        write = std::make_unique<WriteReplaced>([](QIODevice &device, const QByteArray &data) {
-            return device.write(data.left(data.size() / 2));
-        });
+    case SaveFailure::DiskFillsMidway:
+        calls = std::make_unique<CallsReplaced>(WriteFillsDisk(m_designFile.size() / 2));
+        break;
+    case SaveFailure::SyncFails:
+        calls = std::make_unique<CallsReplaced>(SyncFails());
+        break;
+    case SaveFailure::CommitFails:
+        calls = std::make_unique<CallsReplaced>(CommitFails());
         break;
     }
 
@@ -1118,7 +1421,8 @@ void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce()
     QCOMPARE(w.host.messages, QStringList{kUnableToSave});
     QVERIFY(w.host.questions.isEmpty());
     immutable.reset();
-    write.reset();
+    calls.reset();
+    // No new file left behind beside the old one.
     QCOMPARE(Entries(program), before);
     QCOMPARE(QFile::exists(path), oldFile);
     if (oldFile)
@@ -1128,6 +1432,324 @@ void TestLayoutFile::failedSaveKeepsOldFileAndTellsOnce()
     w.manager().SaveLayoutToFile(path);
     QCOMPARE(w.host.messages.size(), 1);
     QCOMPARE(ReadFile(path), WriteLayout(w.bars(), w.names()));
+}
+
+// ---------------------------------------------------------------- the save cases: what is on disk afterwards
+
+namespace {
+
+//! Where a save case happens and what it looks at afterwards. Names are bytes, as the system spells them.
+struct SaveScene
+{
+    QByteArray root;    // the case's own folder: the program folder and what lies outside it
+    QByteArray folder;  // the program folder
+    QByteArray file;    // its "VEXA.act"
+    QByteArray outside; // a file outside the program folder, with kOutside in it
+    QByteArray keep;    // a new file of another save, still being written: it stays
+    QList<std::function<void()>> undo;  // lifts what the case put in the way, last first
+};
+
+const QByteArray kOld = "{\"the old layout\": true}";
+const QByteArray kOutside = "a file of someone else's";
+const QByteArray kTempPrefix = ".VEXA.act.save-";
+
+enum class Saver { Self, Nobody };  // Nobody: uid and gid 65534, no other groups
+enum class Outcome {
+    NewFile,   // a regular file with the new content took the name
+    InPlace,   // the old file itself holds the new content
+    Kept,      // what had the name is there as it was
+    Absent,    // nothing has the name
+    Damaged,   // the old file itself holds neither the old nor the new content
+};
+
+using TPrepare = QString (*)(SaveScene &);  // a reason to skip, or empty
+using TLook = QString (*)(const SaveScene &, const struct stat &after);  // what is wrong, or empty
+
+struct stat StatOf(const QByteArray &path, bool *exists = nullptr)
+{
+    struct stat info{};
+    const bool there = ::lstat(path.constData(), &info) == 0;
+    if (exists)
+        *exists = there;
+    return info;
+}
+
+QString NoSkip()
+{
+    return QString();
+}
+
+QString WithOld(SaveScene &scene)
+{
+    return WriteNative(scene.file, kOld) ? NoSkip() : QStringLiteral("cannot write the old file");
+}
+
+QString MakeImmutable(SaveScene &scene, const QByteArray &path)
+{
+    auto guard = std::make_shared<Immutable>(path);
+    if (!guard->isSet())
+        return QStringLiteral("cannot set the immutable attribute here (needs root and a file system that has it)");
+    scene.undo << [guard]() mutable { guard.reset(); };
+    return NoSkip();
+}
+
+//! A program folder that is a tmpfs of its own, filled up but for the old file.
+QString FullDisk(SaveScene &scene)
+{
+    if (::mount("tmpfs", scene.folder.constData(), "tmpfs", 0, "size=256k") != 0)
+        return QStringLiteral("cannot mount a small tmpfs here (needs root): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    const QByteArray folder = scene.folder;
+    scene.undo << [folder] { ::umount2(folder.constData(), MNT_DETACH); };
+    if (!WriteNative(scene.file, kOld))
+        return QStringLiteral("cannot write the old file");
+    const int fd = ::open((scene.folder + "/filler").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const QByteArray block(4096, 'x');
+    while (fd >= 0 && ::write(fd, block.constData(), size_t(block.size())) > 0) {
+    }
+    ::close(fd);
+    return NoSkip();
+}
+
+QString SharedGroupFolder(SaveScene &scene, uid_t fileOwner, gid_t fileGroup, mode_t fileMode)
+{
+    if (::chown(scene.folder.constData(), 0, 65534) != 0 || ::chmod(scene.folder.constData(), 02775) != 0)
+        return QStringLiteral("cannot give the folder to group 65534");
+    if (!WriteNative(scene.file, kOld) || ::chown(scene.file.constData(), fileOwner, fileGroup) != 0
+        || ::chmod(scene.file.constData(), fileMode) != 0)
+        return QStringLiteral("cannot give the old file away");
+    return NoSkip();
+}
+
+QString LookOwner(const struct stat &after, uid_t owner, gid_t group, mode_t mode)
+{
+    if (after.st_uid != owner || after.st_gid != group || (after.st_mode & 07777) != mode)
+        return QStringLiteral("owner %1, group %2, mode %3; expected %4, %5, %6")
+            .arg(after.st_uid).arg(after.st_gid).arg(after.st_mode & 07777, 0, 8).arg(owner).arg(group).arg(mode, 0, 8);
+    return QString();
+}
+
+QString LookOutsideUntouched(const SaveScene &scene, const struct stat &)
+{
+    return ReadNative(scene.outside) == kOutside ? QString() : QStringLiteral("the link's target was written");
+}
+
+//! The saver's messages, each as it would have been shown; `error` says why the save could not be run.
+QStringList SaveAsNobody(const QByteArray &file, QString *error)
+{
+    QProcess saver;
+    saver.setProcessChannelMode(QProcess::SeparateChannels);
+    saver.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                            QStringLiteral("--clear-groups"), QStringLiteral(VEXA_LAYOUT_SAVER),
+                                            QString::fromUtf8(file)});
+    if (!saver.waitForFinished(60000) || saver.exitStatus() != QProcess::NormalExit || saver.exitCode() != 0) {
+        *error = QStringLiteral("the saver did not run as user 65534: %1").arg(QString::fromLocal8Bit(saver.readAllStandardError()));
+        return {};
+    }
+    QStringList messages;
+    for (const QByteArray &line : saver.readAllStandardOutput().split('\n'))
+        if (line.startsWith("message: "))
+            messages << QString::fromUtf8(line.mid(9));
+    return messages;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TPrepare)
+Q_DECLARE_METATYPE(TLook)
+Q_DECLARE_METATYPE(Saver)
+Q_DECLARE_METATYPE(Outcome)
+
+void TestLayoutFile::saveCases_data()
+{
+    QTest::addColumn<TPrepare>("prepare");
+    QTest::addColumn<Saver>("saver");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<TLook>("look");
+    auto row = [](const char *name, TPrepare prepare, Saver saver, Outcome outcome, bool message, TLook look = nullptr) {
+        QTest::newRow(name) << prepare << saver << outcome << message << look;
+    };
+    using S = SaveScene;
+    using St = struct stat;
+    constexpr Saver self = Saver::Self, nobody = Saver::Nobody;
+
+    row("no file", [](S &) { return NoSkip(); }, self, Outcome::NewFile, false, [](const S &, const St &after) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return LookOwner(after, ::geteuid(), ::getegid(), 0666 & ~mask);
+    });
+    row("file of another user, saved by root", [](S &s) {
+        const QString why = WithOld(s);
+        return why.isEmpty() && (::chown(s.file.constData(), 65534, 65534) != 0 || ::chmod(s.file.constData(), 0640) != 0)
+            ? QStringLiteral("cannot give the old file away") : why;
+    }, self, Outcome::NewFile, false, [](const S &, const St &after) { return LookOwner(after, 65534, 65534, 0640); });
+    row("symlink to a file outside", [](S &s) {
+        return ::symlink(s.outside.constData(), s.file.constData()) == 0 ? NoSkip() : QStringLiteral("no symlink");
+    }, self, Outcome::NewFile, false, LookOutsideUntouched);
+    row("symlink to a device", [](S &s) {
+        return ::symlink("/dev/full", s.file.constData()) == 0 ? NoSkip() : QStringLiteral("no symlink");
+    }, self, Outcome::NewFile, false);
+    row("dangling symlink", [](S &s) {
+        return ::symlink((s.root + "/nowhere").constData(), s.file.constData()) == 0 ? NoSkip() : QStringLiteral("no symlink");
+    }, self, Outcome::NewFile, false, [](const S &s, const St &) {
+        return QFileInfo::exists(DecodeFileName(s.root + "/nowhere")) ? QStringLiteral("the link's target was made") : QString();
+    });
+    // Opened for writing, a pipe without a reader would hold the save for ever.
+    row("named pipe", [](S &s) {
+        return ::mkfifo(s.file.constData(), 0644) == 0 ? NoSkip() : QStringLiteral("no named pipe");
+    }, self, Outcome::NewFile, false);
+    row("folder of that name", [](S &s) {
+        return ::mkdir(s.file.constData(), 0755) == 0 ? NoSkip() : QStringLiteral("no folder");
+    }, self, Outcome::Kept, true);
+    row("second hard link", [](S &s) {
+        const QString why = WithOld(s);
+        return why.isEmpty() && ::link(s.file.constData(), (s.root + "/second").constData()) != 0 ? QStringLiteral("no link") : why;
+    }, self, Outcome::InPlace, false, [](const S &s, const St &) {
+        return ReadNative(s.root + "/second") == ReadNative(s.file) ? QString() : QStringLiteral("the second name shows other content");
+    });
+    row("read-only folder, writable file", [](S &s) {
+        const QString why = WithOld(s);
+        return why.isEmpty() ? MakeImmutable(s, s.folder) : why;
+    }, self, Outcome::InPlace, false);
+    row("read-only folder, symlink to a file outside", [](S &s) {
+        if (::symlink(s.outside.constData(), s.file.constData()) != 0)
+            return QStringLiteral("no symlink");
+        return MakeImmutable(s, s.folder);
+    }, self, Outcome::Kept, true, LookOutsideUntouched);
+    // The new content is ready; half of it goes over the old before the disk is full.
+    row("read-only folder, disk fills midway in place", [](S &s) {
+        const QString why = WithOld(s);
+        if (!why.isEmpty())
+            return why;
+        auto calls = std::make_shared<CallsReplaced>(WriteFillsDisk(kOld.size() / 2));
+        s.undo << [calls]() mutable { calls.reset(); };
+        return MakeImmutable(s, s.folder);
+    }, self, Outcome::Damaged, true);
+    row("shared group folder, file of another member", [](S &s) { return SharedGroupFolder(s, 0, 65534, 0664); },
+        nobody, Outcome::InPlace, false, [](const S &, const St &after) { return LookOwner(after, 0, 65534, 0664); });
+    row("shared group folder, file the saver may not write", [](S &s) { return SharedGroupFolder(s, 0, 0, 0644); },
+        nobody, Outcome::Kept, true);
+    row("shared group folder, no file", [](S &s) {
+        return ::chown(s.folder.constData(), 0, 65534) == 0 && ::chmod(s.folder.constData(), 02775) == 0
+            ? NoSkip() : QStringLiteral("cannot give the folder to group 65534");
+    }, nobody, Outcome::NewFile, false, [](const S &, const St &after) {
+        return after.st_uid == 65534 && after.st_gid == 65534 ? QString() : QStringLiteral("not the saver's file");
+    });
+    row("disk full", FullDisk, self, Outcome::Kept, true);
+    // Its space is asked for before the old content is touched.
+    row("disk full, read-only folder", [](S &s) {
+        const QString why = FullDisk(s);
+        return why.isEmpty() ? MakeImmutable(s, s.folder) : why;
+    }, self, Outcome::Kept, true);
+    row("folder name not UTF-8", [](S &s) {
+        const QByteArray renamed = s.root + "/prog\xFF\xFEram";
+        if (::rename(s.folder.constData(), renamed.constData()) != 0)
+            return QStringLiteral("cannot rename the folder");
+        s.folder = renamed;
+        s.file = renamed + "/VEXA.act";
+        s.undo << [renamed] { RemoveTree(renamed); };
+        return NoSkip();
+    }, self, Outcome::NewFile, false, [](const S &s, const St &) {
+        return QFileInfo::exists(QFile::decodeName(s.file)) ? QStringLiteral("also written where the name lost its bytes") : QString();
+    });
+    row("new file left by a killed save", [](S &s) {
+        const QString why = WithOld(s);
+        return why.isEmpty() && !WriteNative(s.folder + "/" + kTempPrefix + "Ab3dEf9h", kOld.left(5))
+            ? QStringLiteral("cannot write the leftover") : why;
+    }, self, Outcome::NewFile, false);
+    // Its writer holds it locked, as a save does.
+    row("new file of another save still being written", [](S &s) {
+        s.keep = kTempPrefix + "InProgr5";
+        const int fd = ::open((s.folder + "/" + s.keep).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            return QStringLiteral("cannot hold a lock");
+        s.undo << [fd] { ::close(fd); };
+        return NoSkip();
+    }, self, Outcome::NewFile, false);
+    row("missing folder", [](S &s) {
+        return ::rmdir(s.folder.constData()) == 0 ? NoSkip() : QStringLiteral("cannot remove the folder");
+    }, self, Outcome::Absent, true);
+}
+
+void TestLayoutFile::saveCases()
+{
+    QFETCH(TPrepare, prepare);
+    QFETCH(Saver, saver);
+    QFETCH(Outcome, outcome);
+    QFETCH(bool, message);
+    QFETCH(TLook, look);
+    if (saver == Saver::Nobody && (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()))
+        QSKIP("saving as another user needs root and setpriv");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SaveScene scene;
+    scene.root = EncodeFileName(dir.path());
+    scene.folder = scene.root + "/program";
+    scene.file = scene.folder + "/VEXA.act";
+    scene.outside = scene.root + "/outside";
+    QCOMPARE(::mkdir(scene.folder.constData(), 0755), 0);
+    QVERIFY(WriteNative(scene.outside, kOutside));
+    // Another user must reach the folder.
+    QCOMPARE(::chmod(scene.root.constData(), 0755), 0);
+    // Whatever happens below, the obstacles go before the folder does.
+    const auto undo = qScopeGuard([&scene] {
+        while (!scene.undo.isEmpty())
+            scene.undo.takeLast()();
+    });
+    if (const QString why = prepare(scene); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    bool existed = false;
+    const struct stat before = StatOf(scene.file, &existed);
+    const QByteArray oldContent = ReadNative(scene.file);
+
+    QStringList messages;
+    if (saver == Saver::Self) {
+        MainWindow w;
+        w.manager().SaveLayoutToFile(DecodeFileName(scene.file));
+        messages = w.host.messages;
+    } else {
+        QString error;
+        messages = SaveAsNobody(scene.file, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    bool exists = false;
+    const struct stat after = StatOf(scene.file, &exists);
+    const QByteArray content = ReadNative(scene.file);
+    const bool sameFile = existed && exists && before.st_ino == after.st_ino && before.st_dev == after.st_dev;
+    switch (outcome) {
+    case Outcome::NewFile:
+        QVERIFY2(exists && S_ISREG(after.st_mode), "no regular file has the name");
+        QVERIFY(content == m_designFile);
+        QVERIFY2(!sameFile || !S_ISREG(before.st_mode), "the old file was written in place");
+        break;
+    case Outcome::InPlace:
+        QVERIFY2(sameFile && S_ISREG(after.st_mode), "the old file does not have the name any more");
+        QVERIFY(content == m_designFile);
+        break;
+    case Outcome::Kept:
+        QVERIFY2(sameFile && (before.st_mode & S_IFMT) == (after.st_mode & S_IFMT), "what had the name is gone");
+        if (S_ISREG(after.st_mode))
+            QVERIFY(content == oldContent);
+        break;
+    case Outcome::Absent:
+        QVERIFY(!exists);
+        break;
+    case Outcome::Damaged:
+        QVERIFY(sameFile && content != oldContent && content != m_designFile);
+        break;
+    }
+    QCOMPARE(messages, message ? QStringList{kUnableToSave} : QStringList());
+    // No new file is left behind but another save's.
+    for (const QByteArray &name : NativeEntries(scene.folder))
+        QVERIFY2(!name.startsWith(kTempPrefix) || name == scene.keep, name.constData());
+    if (!scene.keep.isEmpty())
+        QVERIFY(NativeEntries(scene.folder).contains(scene.keep));
+    if (look) {
+        const QString wrong = look(scene, after);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
 }
 
 // ---------------------------------------------------------------- resetting a bar

@@ -9,11 +9,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <signal.h>
 
 #include <functional>
 #include <memory>
@@ -238,6 +242,8 @@ private slots:
     void readOnlyProgramDirectory();
     void germanKeyboardShortcutsBeforeEditor();
     void fileDialogOwnsTheKeyboard();
+    void signalWhileADialogIsOpen();
+    void layoutStoredWhenTheDisplayGoesAway();
 
 private:
     // The X tools, run against the test's own display.
@@ -255,9 +261,14 @@ private:
 
     // The program under test, copied into a fresh directory.
     bool PrepareProgramDirectory(const QString &base, QString *error);
-    bool StartProgram();
+    //! Starts the program on the test's display, or on `display`.
+    bool StartProgram(const QString &display = QString());
+    //! Starts an Xvfb that picks a free display itself; its name in `display`, else why not in `why`.
+    bool StartXvfb(QProcess *xvfb, QString *display, QString *why);
     bool WaitForMainWindow(XWindow *window, int timeoutMs = 20000);
     bool WaitForDialogWindow(XWindow *window, int timeoutMs = 10000);
+    //! A menu of the program shows: the key of one of its entries may go out.
+    bool WaitForMenu();
     bool CloseAndExpectExitZero(quint64 mainWindow);
     //! Window > New window... from the keyboard; the menu must be open before its entry's key goes out.
     void OpenNewWindowFromTheKeyboard(quint64 mainWindow);
@@ -487,13 +498,36 @@ bool TestRealWindow::PrepareProgramDirectory(const QString &base, QString *error
     return false;
 }
 
-bool TestRealWindow::StartProgram()
+bool TestRealWindow::StartXvfb(QProcess *xvfb, QString *display, QString *why)
+{
+    // Xvfb writes the display's number to the descriptor given (its stdout here).
+    xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                         QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    QByteArray displayNumber;
+    const bool displayKnown = WaitFor(
+        [&] {
+            displayNumber += xvfb->readAllStandardOutput();
+            return displayNumber.contains('\n') || xvfb->state() == QProcess::NotRunning;
+        },
+        15000);
+    if (!displayKnown || xvfb->state() != QProcess::Running || displayNumber.trimmed().isEmpty()) {
+        *why = QString::fromLocal8Bit(xvfb->readAllStandardError()).trimmed();
+        if (why->isEmpty())
+            *why = QStringLiteral("no display number within 15 s");
+        return false;
+    }
+    *display = QLatin1Char(':') + QString::fromLatin1(displayNumber.trimmed());
+    return true;
+}
+
+bool TestRealWindow::StartProgram(const QString &display)
 {
     m_program = new QProcess(this);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // CTest's offscreen setting must not reach it
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.insert(QStringLiteral("DISPLAY"), display.isEmpty() ? m_display : display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vexa.*.debug=true"));
     environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
@@ -516,6 +550,19 @@ bool TestRealWindow::WaitForDialogWindow(XWindow *window, int timeoutMs)
             return w.has_value();
         },
         timeoutMs);
+}
+
+bool TestRealWindow::WaitForMenu()
+{
+    return WaitFor(
+        [this] {
+            for (quint64 id : VisibleWindowsOfProgram()) {
+                if (const std::optional<XWindow> w = Window(id); w && w->isMenu())
+                    return true;
+            }
+            return false;
+        },
+        5000);
 }
 
 bool TestRealWindow::WaitForMainWindow(XWindow *window, int timeoutMs)
@@ -544,15 +591,7 @@ bool TestRealWindow::CloseAndExpectExitZero(quint64 mainWindow)
 void TestRealWindow::OpenNewWindowFromTheKeyboard(quint64 mainWindow)
 {
     QVERIFY2(Keys(mainWindow, {QStringLiteral("alt+w")}), "xdotool could not send Alt+W");
-    QVERIFY2(WaitFor(
-                 [this] {
-                     for (quint64 id : VisibleWindowsOfProgram())
-                         if (const std::optional<XWindow> w = Window(id); w && w->isMenu())
-                             return true;
-                     return false;
-                 },
-                 5000),
-             qPrintable(Failure(QStringLiteral("Alt+W opened no menu"))));
+    QVERIFY2(WaitForMenu(), qPrintable(Failure(QStringLiteral("Alt+W opened no menu"))));
     QVERIFY2(Keys(0, {QStringLiteral("n")}), "xdotool could not send N");
     QVERIFY2(TraceAppears(QStringLiteral("vexa.actions: executed ActionWindowNew"), 5000),
              qPrintable(Failure(QStringLiteral("\"New window...\" was not executed"))));
@@ -573,23 +612,10 @@ void TestRealWindow::initTestCase()
     if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("not installed: %1 (tools/deps.sh installs them)").arg(missing.join(QStringLiteral(", ")))));
 
-    // Xvfb picks a free display itself and writes its number to the descriptor given (its stdout here).
     m_xvfb = new QProcess(this);
-    m_xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    QByteArray displayNumber;
-    const bool displayKnown = WaitFor(
-        [&] {
-            displayNumber += m_xvfb->readAllStandardOutput();
-            return displayNumber.contains('\n') || m_xvfb->state() == QProcess::NotRunning;
-        },
-        15000);
-    if (!displayKnown || m_xvfb->state() != QProcess::Running || displayNumber.trimmed().isEmpty()) {
-        const QString why = QString::fromLocal8Bit(m_xvfb->readAllStandardError()).trimmed();
-        QSKIP(qPrintable(QStringLiteral("Xvfb could not start: %1").arg(why.isEmpty() ? QStringLiteral("no display number within 15 s") : why)));
-    }
-    m_display = QLatin1Char(':') + QString::fromLatin1(displayNumber.trimmed());
+    QString why;
+    if (!StartXvfb(m_xvfb, &m_display, &why))
+        QSKIP(qPrintable(QStringLiteral("Xvfb could not start: %1").arg(why)));
     m_toolEnvironment = QProcessEnvironment::systemEnvironment();
     m_toolEnvironment.insert(QStringLiteral("DISPLAY"), m_display);
 
@@ -1078,6 +1104,66 @@ void TestRealWindow::fileDialogOwnsTheKeyboard()
     QCOMPARE(after.count(QStringLiteral(": text changed, ")), 1);
 
     QVERIFY2(CloseAndExpectExitZero(main.id), qPrintable(Failure(QStringLiteral("Alt+F4 did not end the program with exit code 0"))));
+}
+
+// A shutdown's SIGTERM while a parameter dialog waits in its own message loop: the program still
+// ends as a close would, with exit code 0 and the layout file written.
+void TestRealWindow::signalWhileADialogIsOpen()
+{
+    QVERIFY2(StartProgram(), qPrintable(Failure(QStringLiteral("the program did not start"))));
+    XWindow main;
+    QVERIFY2(WaitForMainWindow(&main), qPrintable(Failure(QStringLiteral("the main window did not appear"))));
+    QVERIFY2(Keys(main.id, {QStringLiteral("alt+t")}), "xdotool could not send Alt+T");
+    QVERIFY2(WaitForMenu(), qPrintable(Failure(QStringLiteral("Alt+T opened no menu"))));
+    QVERIFY2(Keys(0, {QStringLiteral("f")}), "xdotool could not send F");
+    XWindow dialog;
+    QVERIFY2(WaitForDialogWindow(&dialog), qPrintable(Failure(QStringLiteral("\"Frequency...\" opened no dialog"))));
+    QVERIFY(!QFileInfo::exists(LayoutFileInProgramDirectory()));
+
+    ::kill(pid_t(m_program->processId()), SIGTERM);
+    QVERIFY2(WaitFor([this] { return m_program->state() == QProcess::NotRunning; }, 10000),
+             qPrintable(Failure(QStringLiteral("SIGTERM did not end the program"))));
+    QVERIFY2(m_program->exitStatus() == QProcess::NormalExit && m_program->exitCode() == 0,
+             qPrintable(Failure(QStringLiteral("the program did not end with exit code 0"))));
+    QVERIFY2(QFileInfo(LayoutFileInProgramDirectory()).size() > 0,
+             qPrintable(Failure(QStringLiteral("no layout file written at SIGTERM"))));
+}
+
+// Qt ends the program (exit code 1) when its display connection breaks, as when the X session
+// ends under it; the layout file is written all the same.
+void TestRealWindow::layoutStoredWhenTheDisplayGoesAway()
+{
+    // A server of its own: taking it away leaves the test's.
+    QProcess xvfb;
+    QString display, why;
+    if (!StartXvfb(&xvfb, &display, &why))
+        QSKIP(qPrintable(QStringLiteral("a second Xvfb could not start: %1").arg(why)));
+    QVERIFY2(StartProgram(display), qPrintable(Failure(QStringLiteral("the program did not start"))));
+    // Mapped means the message loop runs.
+    QProcessEnvironment environment = m_toolEnvironment;
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    QProcess search;
+    search.setProcessEnvironment(environment);
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--name"), QStringLiteral("^VEXA-TOLM$")});
+    const bool mapped = WaitFor([&] { return search.state() == QProcess::NotRunning; }, 20000) && search.exitCode() == 0;
+    if (!mapped)
+        search.kill();
+    QVERIFY2(mapped, qPrintable(Failure(QStringLiteral("the main window did not appear on the second display"))));
+    QVERIFY(!QFileInfo::exists(LayoutFileInProgramDirectory()));
+
+    xvfb.kill();
+    xvfb.waitForFinished(5000);
+    QVERIFY2(WaitFor([this] { return m_program->state() == QProcess::NotRunning; }, 10000),
+             qPrintable(Failure(QStringLiteral("the program went on without its display"))));
+    QVERIFY2(Trace().contains(QLatin1String("The X11 connection broke")),
+             qPrintable(Failure(QStringLiteral("the program did not end on the broken connection"))));
+    QFile written(LayoutFileInProgramDirectory());
+    QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(Failure(QStringLiteral("no layout file written"))));
+    QJsonParseError error{};
+    const QJsonDocument layout = QJsonDocument::fromJson(written.readAll(), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(layout.object().value(QLatin1String("Format")).toString(), QStringLiteral("VEXA-TOLM action bar layout"));
 }
 
 QTEST_GUILESS_MAIN(TestRealWindow)

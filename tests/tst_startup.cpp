@@ -9,6 +9,7 @@
 #include "shell/FVEXAStartup.h"
 #include "shell/StartupWarmUp.h"
 #include "shell/TickCount.h"
+#include "shell/FileName.h"
 #include "shell/UVEXATools.h"
 #include "TestUtil.h"
 
@@ -16,7 +17,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
 
 namespace {
 
@@ -73,6 +82,13 @@ private slots:
     void damagedFileAsksToDelete();
     void readOnlyDirectory();
     void layoutFileFollowsProgramNotWorkingDirectory();
+    void fileNamesKeepEveryByte_data();
+    void fileNamesKeepEveryByte();
+    void sessionCloseQueryStoresAndKeepsTheWindow_data();
+    void sessionCloseQueryStoresAndKeepsTheWindow();
+    void signalClosesAsACloseWould_data();
+    void signalClosesAsACloseWould();
+    void realProgramEndsOnSignalsAndStoresBesideItself();
     void aboutWindow_data();
     void aboutWindow();
     void warmUpNeverBlocks_data();
@@ -281,6 +297,236 @@ void TestStartup::layoutFileFollowsProgramNotWorkingDirectory()
     QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("VEXA.act"))));
     // The real program path is the directory of the running program file.
     QCOMPARE(GetProgramPath(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+}
+
+void TestStartup::fileNamesKeepEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("text");  // null: the bytes are not UTF-8
+    QTest::newRow("ASCII") << QByteArray("/opt/VEXA-TOLM/") << QStringLiteral("/opt/VEXA-TOLM/");
+    QTest::newRow("UTF-8") << QByteArray("/Pr\xC3\xBC" "fplatz \xF0\x9F\x93\x81/") << QStringLiteral("/Pr\u00FCfplatz \U0001F4C1/");
+    QTest::newRow("Latin-1 byte") << QByteArray("/Pr\xFC" "fplatz/") << QString();
+    QTest::newRow("byte FF") << QByteArray("/prog\xFF/") << QString();
+    QTest::newRow("encoded surrogate") << QByteArray("/\xED\xA0\x80/") << QString();
+    QTest::newRow("escape range encoded") << QByteArray("/\xED\xB3\xBF/") << QString();
+    QTest::newRow("overlong") << QByteArray("/\xC0\xAF/") << QString();
+    QTest::newRow("above U+10FFFF") << QByteArray("/\xF4\x90\x80\x80/") << QString();
+    QTest::newRow("sequence cut off") << QByteArray("/ab\xE2\x82") << QString();
+    QTest::newRow("supplementary, then a stray byte") << QByteArray("/\xF0\x9F\x93\x81\x81/") << QString();
+    QByteArray every;
+    for (int b = 255; b >= 0; --b)
+        every += char(b);
+    QTest::newRow("every byte") << every << QString();
+}
+
+void TestStartup::fileNamesKeepEveryByte()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, text);
+    const QString decoded = DecodeFileName(name);
+    QCOMPARE(EncodeFileName(decoded), name);
+    if (!text.isNull()) {
+        // A UTF-8 name reads as QFile reads it.
+        QCOMPARE(decoded, text);
+        QCOMPARE(decoded, QFile::decodeName(name));
+    } else {
+        QVERIFY(EncodeFileName(QFile::decodeName(name)) != name);  // what QFile's pair loses
+    }
+}
+
+void TestStartup::sessionCloseQueryStoresAndKeepsTheWindow_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("mayTell");  // -1: no way to tell, 0: the session manager says no, 1: yes
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("stored") << false << 1 << 0 << 0;
+    QTest::newRow("not stored, may tell") << true << 1 << 1 << 1;
+    QTest::newRow("not stored, may not tell") << true << 0 << 1 << 0;
+    QTest::newRow("not stored, lost display") << true << -1 << 0 << 0;
+}
+
+// A log-off runs the close query before anyone knows whether the session really ends: the file is
+// written and the window stays. The message needs the session manager's leave, asked only when needed.
+void TestStartup::sessionCloseQueryStoresAndKeepsTheWindow()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(int, mayTell);
+    QFETCH(int, asked);
+    QFETCH(int, messages);
+    CreateMain();
+    if (readOnly && !SetImmutable(m_dir->path(), true))
+        QSKIP("chattr +i is not possible here: a read-only directory cannot be made real");
+    QSignalSpy closed(FormVEXAMain, &TFormVEXAMain::Closed);
+    int shown = 0, askedNow = 0;
+    QTimer probe;  // answers every message box that shows
+    connect(&probe, &QTimer::timeout, [&shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++shown;
+            box->reject();
+        }
+    });
+    probe.start(0);
+    if (mayTell < 0)
+        FormVEXAMain->SessionLost();
+    else
+        Application->SessionCloseQuery([&] {
+            ++askedNow;
+            return mayTell == 1;
+        });
+    QTest::qWait(50);
+    probe.stop();
+    SetImmutable(m_dir->path(), false);
+    QCOMPARE(askedNow, asked);
+    QCOMPARE(shown, messages);
+    QCOMPARE(QFile::exists(g_programDir + QStringLiteral("VEXA.act")), !readOnly);
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(FormVEXAMain);
+}
+
+void TestStartup::signalClosesAsACloseWould_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+void TestStartup::signalClosesAsACloseWould()
+{
+    QFETCH(int, signal);
+    Application->WatchSessionEnd();
+    CreateMain();
+    FormVEXAMain->show();
+    QSignalSpy closed(FormVEXAMain, &TFormVEXAMain::Closed);
+    ::raise(signal);
+    QTRY_COMPARE(closed.count(), 1);
+    QVERIFY(QFile::exists(g_programDir + QStringLiteral("VEXA.act")));
+}
+
+namespace {
+
+//! The built program, copied (or linked) into a folder of a test's choosing and run there.
+struct RealRun
+{
+    const char *name;
+    QByteArray folder;  // as the system spells it
+    QList<std::pair<QByteArray, int>> steps;  // when this trace shows, send that signal
+    bool ignoreHangUp = false;                // started as nohup starts a program
+    bool readOnly = false;
+    bool stored = true;
+    std::unique_ptr<QProcess> process = nullptr;
+    QByteArray trace = {};
+    int next = 0;
+};
+
+bool PlaceProgram(const QByteArray &folder, QString *error)
+{
+    const QByteArray program = QFile::encodeName(QStringLiteral(VEXA_PROGRAM));
+    const QByteArray target = folder + "/VEXA-TOLM";
+    if (::mkdir(folder.constData(), 0755) != 0) {
+        *error = QStringLiteral("cannot make %1").arg(DecodeFileName(folder));
+        return false;
+    }
+    if (::link(program.constData(), target.constData()) == 0)
+        return true;
+    // Another file system: a copy.
+    QFile from(QStringLiteral(VEXA_PROGRAM));
+    const int to = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0755);
+    bool copied = from.open(QIODevice::ReadOnly) && to >= 0;
+    while (copied && !from.atEnd()) {
+        const QByteArray block = from.read(1 << 20);
+        copied = ::write(to, block.constData(), size_t(block.size())) == block.size();
+    }
+    if (to >= 0)
+        copied = ::close(to) == 0 && copied;
+    if (!copied)
+        *error = QStringLiteral("cannot copy the program into %1").arg(DecodeFileName(folder));
+    return copied;
+}
+
+} // namespace
+
+// The real program, several at once so that the splash's three seconds pass once: each ends on its
+// signals as a close would, and writes the layout file beside itself, whatever bytes its folder's name
+// holds, and not in the working directory.
+void TestStartup::realProgramEndsOnSignalsAndStoresBesideItself()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QByteArray base = EncodeFileName(root.path());
+    const QByteArray work = base + "/work";
+    QCOMPARE(::mkdir(work.constData(), 0755), 0);
+    const QByteArray painted = "vexa.startup: splash painted";
+    RealRun runs[] = {
+        {"SIGTERM, folder name not UTF-8", base + "/prog\xFF\xFEram", {{painted, SIGTERM}}},
+        {"SIGHUP", base + "/hup", {{painted, SIGHUP}}},
+        {"SIGINT", base + "/int", {{painted, SIGINT}}},
+        {"SIGHUP ignored at start", base + "/nohup", {{painted, SIGHUP}, {"vexa.startup: splash freed", SIGTERM}}, true},
+        // The message waits for the user; a second signal ends the program all the same.
+        {"SIGTERM twice, read-only folder", base + "/readonly",
+         {{painted, SIGTERM}, {"vexa.messages: message: Unable to save settings", SIGTERM}}, false, true, false},
+    };
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vexa.*.debug=true"));
+    environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
+    QStringList immutable;
+    const auto lift = qScopeGuard([&] {
+        for (const QString &path : std::as_const(immutable))
+            SetImmutable(path, false);
+        for (const RealRun &run : runs)
+            RemoveTree(run.folder);
+    });
+    int number = 0;
+    for (RealRun &run : runs) {
+        QString error;
+        QVERIFY2(PlaceProgram(run.folder, &error), qPrintable(error));
+        if (run.readOnly) {
+            if (!SetImmutable(DecodeFileName(run.folder), true))
+                QSKIP("chattr +i is not possible here: a read-only directory cannot be made real");
+            immutable << DecodeFileName(run.folder);
+        }
+        // Started through a link of a plain name: the kernel names the program by its own folder.
+        const QByteArray link = base + "/start" + QByteArray::number(++number);
+        QCOMPARE(::symlink((run.folder + "/VEXA-TOLM").constData(), link.constData()), 0);
+        run.process = std::make_unique<QProcess>();
+        run.process->setProcessEnvironment(environment);
+        run.process->setWorkingDirectory(DecodeFileName(work));
+        run.process->setStandardOutputFile(QProcess::nullDevice());
+        if (run.ignoreHangUp)
+            run.process->setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+        run.process->start(DecodeFileName(link), {});
+    }
+    QDeadlineTimer deadline(60000);
+    for (bool running = true; running && !deadline.hasExpired();) {
+        QTest::qWait(20);
+        running = false;
+        for (RealRun &run : runs) {
+            run.trace += run.process->readAllStandardError();
+            if (run.process->state() == QProcess::NotRunning)
+                continue;
+            running = true;
+            if (run.next < run.steps.size() && run.trace.contains(run.steps[run.next].first))
+                ::kill(pid_t(run.process->processId()), run.steps[run.next++].second);
+        }
+    }
+    for (RealRun &run : runs) {
+        if (run.process->state() != QProcess::NotRunning) {
+            run.process->kill();
+            run.process->waitForFinished(5000);
+        }
+        run.trace += run.process->readAllStandardError();
+        const QByteArray context = QByteArray(run.name) + "\n" + run.trace;
+        QVERIFY2(run.process->exitStatus() == QProcess::NormalExit && run.process->exitCode() == 0, context.constData());
+        QVERIFY2(run.next == run.steps.size(), context.constData());
+        struct stat file;
+        QVERIFY2((::lstat((run.folder + "/VEXA.act").constData(), &file) == 0) == run.stored, context.constData());
+        if (run.ignoreHangUp)
+            QVERIFY2(!run.trace.contains("signal 1\n") && run.trace.contains("signal 15\n"), context.constData());
+    }
+    QCOMPARE(QDir(DecodeFileName(work)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 void TestStartup::aboutWindow_data()

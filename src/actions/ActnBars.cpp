@@ -1,5 +1,38 @@
 #include "actions/ActnBars.h"
 
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+//! How many lists stand above `list`: 0 for a bar's own list.
+int Depth(const TActionClients &list)
+{
+    int depth = 0;
+    for (const TActionClients *l = &list; l && l->OwnerItem(); l = l->OwnerItem()->ParentList())
+        ++depth;
+    return depth;
+}
+
+//! How many lists stand one in another below `item`: 0 when it has none.
+int Height(const TActionClientItem &item)
+{
+    int height = 0;
+    // A context list is written even when empty; a sub-entry list only when it has entries.
+    const TActionClients *lists[] = {item.HasItems() ? &item.Items() : nullptr, item.ContextItems()};
+    for (const TActionClients *list : lists) {
+        if (!list)
+            continue;
+        int below = 0;
+        for (int i = 0; i < list->Count(); ++i)
+            below = std::max(below, Height((*list)[i]));
+        height = std::max(height, 1 + below);
+    }
+    return height;
+}
+
+} // namespace
+
 TActionClientItem::TActionClientItem() : m_items(std::make_unique<TActionClients>(this)) {}
 
 TActionClientItem::~TActionClientItem() = default;
@@ -198,7 +231,7 @@ void TActionBars::Assign(const TActionBars &other)
 void TActionBars::CountUse(TActionClientItem &item) const
 {
     for (TActionClientItem *entry = &item; entry;) {
-        if (entry->UsageCount != -1)
+        if (entry->UsageCount != -1 && entry->UsageCount < std::numeric_limits<int>::max())
             ++entry->UsageCount;
         entry->LastSession = SessionCount;
         TActionClients *list = entry->ParentList();
@@ -228,6 +261,8 @@ bool TActionBars::MoveItem(TActionClients &fromList, int from, TActionClients &t
     for (const TActionClients *l = &toList; l; l = l->OwnerItem() ? l->OwnerItem()->ParentList() : nullptr)
         if (l->OwnerItem() == &fromList[from])
             return false;
+    if (Depth(toList) + Height(fromList[from]) > MaxNesting)
+        return false;
     if (&fromList == &toList && to > from)
         --to;
     std::unique_ptr<TActionClientItem> item = fromList.Take(from);

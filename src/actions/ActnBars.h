@@ -160,6 +160,9 @@ class TActionBars : public QObject
 public:
     explicit TActionBars(QObject *parent = nullptr) : QObject(parent) {}
 
+    //! How many item lists may stand one in another below a bar's own list: as many as the layout file holds.
+    static constexpr int MaxNesting = 8;
+
     int SessionCount = 0;
     bool ShowHints = true;
     bool HintShortCuts = true;
@@ -190,7 +193,7 @@ public:
     /*!
       Counts the choice of an entry from a menu or a toolbar: its UsageCount
       (unless -1) grows by 1 and LastSession takes the run counter, for the
-      entry and every entry above it.
+      entry and every entry above it. A count stays at the largest int.
     */
     void CountUse(TActionClientItem &item) const;
 
@@ -203,7 +206,8 @@ public:
     /*!
       Moves the entry at `from` of `fromList` to position `to` of `toList`
       (the position counted before the move). Needs caMove on the entry and
-      on the bar it leaves.
+      on the bar it leaves; its sub-entries may not nest deeper than
+      MaxNesting there.
     */
     bool MoveItem(TActionClients &fromList, int from, TActionClients &toList, int to);
     //! Removes an entry; needs caDelete on the entry and on its bar.

@@ -22,6 +22,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+//! What a failed save of the layout file tells the user.
+inline constexpr char LayoutSaveFailedText[] = "Unable to save settings";
+
 enum class TActionListState { asNormal, asSuspended, asSuspendedEnabled };
 
 //! What a manager did with a key.
@@ -86,9 +89,13 @@ public:
     */
     void LoadLayoutFromFile(const QString &path);
     /*!
-      Writes the bar entries to a layout file, replacing it as a whole or not
-      at all. Failure shows "Unable to save settings" and returns normally.
+      Writes the bar entries to a layout file and says whether it could; asks
+      and tells nothing. The file is replaced as a whole where it can be;
+      where not (see ReplaceFileContent) it is written in place. Nothing is
+      written when the next start could not read it back.
     */
+    bool WriteLayoutFile(const QString &path);
+    //! WriteLayoutFile, and a failure shows LayoutSaveFailedText; returns normally.
     void SaveLayoutToFile(const QString &path);
     //! The design taken when a layout file was read; null when none was.
     const TActionBars *DefaultBars() const { return m_defaultBars.get(); }

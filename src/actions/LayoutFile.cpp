@@ -6,16 +6,23 @@
 #include "actions/ActnMan.h"
 #include "actions/JsonCursor.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "actions/FileReplace.h"
+#include "shell/Trace.h"
+#include "shell/FileName.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QHash>
 #include <QSet>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -23,8 +30,8 @@ const QLatin1String kFormat("VEXA-TOLM action bar layout");
 constexpr int kVersion = 1;
 // Where the manager stands in the form designer; stored for completeness.
 constexpr int kDesignLeft = 592, kDesignTop = 360;
-// Guards against hostile files: far beyond any real arrangement.
-constexpr int kMaxDepth = 8;
+// Guards against hostile files: far beyond any real arrangement. The writer keeps within them.
+constexpr int kMaxDepth = TActionBars::MaxNesting;
 constexpr int kMaxItems = 20000;
 constexpr qsizetype kMaxFileSize = 8 * 1024 * 1024;
 constexpr int kImageCount = 127;
@@ -458,7 +465,11 @@ QByteArray WriteLayout(const TActionBars &bars, const TLayoutNames &names)
     root[QLatin1String("StyleName")] = names.StyleName;
     root[QLatin1String("Left")] = kDesignLeft;
     root[QLatin1String("Top")] = kDesignTop;
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // Indented for a reader's eye, unless that makes the file larger than a file may be: an
+    // arrangement of many deeply nested entries still fits without the indentation.
+    const QJsonDocument document(root);
+    const QByteArray indented = document.toJson(QJsonDocument::Indented);
+    return indented.size() <= kMaxFileSize ? indented : document.toJson(QJsonDocument::Compact);
 }
 
 bool ReadLayout(const QByteArray &content, const TLayoutNames &names, TActionBars &bars, QString *error)
@@ -480,19 +491,38 @@ bool ReadLayout(const QByteArray &content, const TLayoutNames &names, TActionBar
 
 // ---------------------------------------------------------------- the manager's file operations
 
-TLayoutWriteFunction LayoutFileWrite = [](QIODevice &device, const QByteArray &data) { return device.write(data); };
-
 void TActionManager::LoadLayoutFromFile(const QString &path)
 {
-    // Only a regular file is a layout file: a pipe or device of that name would block or never end.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw ELayoutOpenError("Cannot open file \"" + path.toStdString() + "\". " + file.errorString().toStdString());
+    // Only a regular file is a layout file: a pipe or device of that name would block or never end,
+    // so it is opened without waiting and looked at before anything is read.
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info;
+    int why = 0;
+    if (fd < 0 || ::fstat(fd, &info) != 0)
+        why = errno;
+    else if (!S_ISREG(info.st_mode))
+        why = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    if (why) {
+        if (fd >= 0)
+            ::close(fd);
+        throw ELayoutOpenError("Cannot open file \"" + path.toStdString() + "\". " + std::strerror(why));
+    }
     // A file far larger than any layout is damaged; it is not read in.
-    const bool tooLarge = file.size() > kMaxFileSize;
-    const QByteArray content = tooLarge ? QByteArray() : file.read(kMaxFileSize + 1);
-    const bool readFailed = tooLarge || file.error() != QFileDevice::NoError;
-    file.close();
+    bool readFailed = info.st_size > kMaxFileSize;
+    QByteArray content;
+    content.reserve(readFailed ? 0 : qsizetype(info.st_size));
+    char buffer[64 * 1024];
+    while (!readFailed) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            break;
+        readFailed = n < 0 || content.size() + n > kMaxFileSize;
+        if (!readFailed)
+            content.append(buffer, n);
+    }
+    ::close(fd);
 
     // The arrangement in force now is the design a bar can be reset to.
     auto design = std::make_unique<TActionBars>();
@@ -508,29 +538,40 @@ void TActionManager::LoadLayoutFromFile(const QString &path)
     m_actionBars->NotifyChanged();
     const QString question = QStringLiteral("Error loading previously saved settings file: %1\nWould you like to delete it?").arg(path);
     if (m_host && m_host->ErrorQuestion(question))
-        QFile::remove(path);
+        ::unlink(EncodeFileName(path).constData());
+}
+
+bool TActionManager::WriteLayoutFile(const QString &path)
+{
+    State = TActionListState::asNormal;
+    const TLayoutNames names = LayoutNamesOf(*this);
+    const QByteArray content = WriteLayout(*m_actionBars, names);
+    // What the next start would refuse is not written: the file there now may still be read.
+    TActionBars check;
+    QString refused;
+    if (!ReadLayout(content, names, check, &refused)) {
+        qCDebug(lcLayout, "not written, the arrangement could not be read back: %s", qUtf8Printable(refused));
+        return false;
+    }
+    int error = 0;
+    switch (ReplaceFileContent(EncodeFileName(path), content, &error)) {
+    case TReplaceOutcome::Replaced:
+        qCDebug(lcLayout, "replaced: %s", qUtf8Printable(path));
+        return true;
+    case TReplaceOutcome::WrittenInPlace:
+        qCDebug(lcLayout, "written in place: %s", qUtf8Printable(path));
+        return true;
+    case TReplaceOutcome::Failed:
+        break;
+    }
+    qCDebug(lcLayout, "not written: %s: %s", qUtf8Printable(path), std::strerror(error));
+    return false;
 }
 
 void TActionManager::SaveLayoutToFile(const QString &path)
 {
-    State = TActionListState::asNormal;
-    const QByteArray content = WriteLayout(*m_actionBars, LayoutNamesOf(*this));
-    // Written whole or not at all: the old file stays until the new one is complete.
-    // A read-only layout file is the user's decision and is not replaced.
-    const QFileInfo info(path);
-    QSaveFile file(info.absoluteFilePath());
-    bool saved = !(info.exists() && !info.isWritable());
-    // Unbuffered: a buffered QSaveFile can commit an empty file when the disk is full.
-    saved = saved && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (saved) {
-        saved = LayoutFileWrite(file, content) == content.size();
-        if (saved)
-            saved = file.commit();
-        else
-            file.cancelWriting();
-    }
-    if (!saved && m_host)
-        m_host->ShowMessage(QStringLiteral("Unable to save settings"));
+    if (!WriteLayoutFile(path) && m_host)
+        m_host->ShowMessage(QLatin1String(LayoutSaveFailedText));
 }
 
 bool TActionManager::ResetActionBar(const QString &barName)

@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class QIODevice;
 class TActionBars;
 class TActionManager;
 class TCustomAction;
@@ -29,7 +28,7 @@ struct TLayoutNames
 //! The names of a manager's own form, its actions and its bar controls.
 TLayoutNames LayoutNamesOf(const TActionManager &manager);
 
-//! The file's content for `bars`.
+//! The file's content for `bars`: indented, or without white space where indented text would be too large to read.
 QByteArray WriteLayout(const TActionBars &bars, const TLayoutNames &names);
 
 /*!
@@ -39,7 +38,3 @@ QByteArray WriteLayout(const TActionBars &bars, const TLayoutNames &names);
   in `error` and leaves `bars` untouched.
 */
 bool ReadLayout(const QByteArray &content, const TLayoutNames &names, TActionBars &bars, QString *error = nullptr);
-
-//! How the layout file's bytes reach the disk; tests replace it to make a write fail as on a full disk.
-using TLayoutWriteFunction = qint64 (*)(QIODevice &device, const QByteArray &data);
-extern TLayoutWriteFunction LayoutFileWrite;

@@ -14,6 +14,7 @@ target_sources(vexacore PRIVATE
 target_sources(vexacore PRIVATE
   src/actions/JsonCursor.h src/actions/JsonCursor.cpp
   src/actions/LayoutFile.h src/actions/LayoutFile.cpp
+  src/actions/FileReplace.h src/actions/FileReplace.cpp
 )
 target_sources(vexacore PRIVATE src/actions/HotKeys.h src/actions/HotKeys.cpp)
 target_sources(vexacore PRIVATE src/actions/CatalogueChecklist.cpp)

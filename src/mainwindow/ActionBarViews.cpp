@@ -119,7 +119,7 @@ private:
     void Click(QWidget *widget, QAction *row);
 
     QWidget *m_view;
-    TActionManager *m_manager;
+    QPointer<TActionManager> m_manager;
     TItemPath m_list;
     Qt::Orientation m_orientation;
     QPointer<QWidget> m_pressed;
@@ -157,7 +157,20 @@ void TCustomizeGestures::Click(QWidget *widget, QAction *row)
 
 bool TCustomizeGestures::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_manager->ActionBars().Customizing() || !watched->isWidgetType())
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return false;
+    }
+    // The manager may go before its views when the window is taken down.
+    if (!m_manager || !m_manager->ActionBars().Customizing() || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
     switch (event->type()) {

@@ -243,16 +243,43 @@ void TFormVEXAMain::FormCloseQuery(QObject *, bool &)
     }
 }
 
-void TFormVEXAMain::closeEvent(QCloseEvent *event)
+void TFormVEXAMain::SessionCloseQuery(const std::function<bool()> &mayTell)
 {
-    // Every document window is asked first; the form's own query runs only if all agree.
+    if (!DocumentsAgreeToClose())
+        return;
+    // FormCloseQuery's save, except that the message waits for the session's leave to show it.
+    try {
+        if (!ActionManagerTest->WriteLayoutFile(LayoutFilePath()) && mayTell && mayTell())
+            ShowMessage(QLatin1String(LayoutSaveFailedText));
+    } catch (const std::exception &) {
+    }
+}
+
+void TFormVEXAMain::SessionLost()
+{
+    try {
+        ActionManagerTest->WriteLayoutFile(LayoutFilePath());
+    } catch (const std::exception &) {
+    }
+}
+
+bool TFormVEXAMain::DocumentsAgreeToClose()
+{
     for (QMdiSubWindow *child : MDIClient->subWindowList()) {
         QCloseEvent query;
         QCoreApplication::sendEvent(child->widget() ? child->widget() : child, &query);
-        if (!query.isAccepted()) {
-            event->ignore();
-            return;
-        }
+        if (!query.isAccepted())
+            return false;
+    }
+    return true;
+}
+
+void TFormVEXAMain::closeEvent(QCloseEvent *event)
+{
+    // Every document window is asked first; the form's own query runs only if all agree.
+    if (!DocumentsAgreeToClose()) {
+        event->ignore();
+        return;
     }
     bool canClose = true;
     FormCloseQuery(this, canClose);

@@ -4,6 +4,7 @@
 #include "actions/ActionHost.h"
 #include "actions/ActnList.h"
 #include "mainwindow/MDIClient.h"
+#include "shell/SessionClient.h"
 #include "shell/TickCount.h"
 
 #include <QMainWindow>
@@ -30,7 +31,7 @@ class TTopSplitter;
 class QTextEdit;
 class QTreeWidget;
 
-class TFormVEXAMain : public QMainWindow, public TActionHost, public TMDIFrame
+class TFormVEXAMain : public QMainWindow, public TActionHost, public TMDIFrame, public TSessionClient
 {
     Q_OBJECT
 public:
@@ -126,6 +127,10 @@ public:
     // Form events.
     void FormCreate(QObject *Sender);
     void FormCloseQuery(QObject *Sender, bool &CanClose);
+
+    // TSessionClient
+    void SessionCloseQuery(const std::function<bool()> &mayTell) override;
+    void SessionLost() override;
 
     // TActionHost
     TMDIFrame *FindMDIFrame() override { return this; }
@@ -325,6 +330,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    //! Asks every document window whether it may close; false as soon as one refuses.
+    bool DocumentsAgreeToClose();
     void CreateControls();
     void CreateBars();
     void CreateCatalogue();

@@ -7,6 +7,9 @@
 #include <QPointer>
 
 #include <exception>
+#include <functional>
+
+class QSocketNotifier;
 
 class TApplication : public QApplication
 {
@@ -31,6 +34,20 @@ public:
 
     //! Shows the main window maximised and runs the message loop until it has closed; then frees the forms.
     int Run();
+
+    /*!
+      Ends the program as a close would when the session ends another way:
+      SIGTERM, SIGHUP and SIGINT close the main window (a further one while
+      that close waits for the user ends the message loops at once; a signal
+      that was ignored at start stays ignored); the session manager's request
+      to commit data runs the main window's session close query; and when Qt
+      ends the program because the display connection broke, what a close
+      stores is stored all the same. Handlers are set here and put back when
+      the application object goes.
+    */
+    void WatchSessionEnd();
+    //! The main window's close query of a log-off or shutdown (see TSessionClient).
+    void SessionCloseQuery(const std::function<bool()> &mayTell);
     //! Frees the forms, the last created first.
     void DestroyForms();
 
@@ -41,7 +58,12 @@ public:
 
 private:
     void AddForm(QWidget *form);
+    //! A termination signal arrived (read from the signal pipe).
+    void EndOnSignal();
     QString m_title;
+    bool m_watchingSessionEnd = false;
+    bool m_closingOnSignal = false;
+    QSocketNotifier *m_signalNotifier = nullptr;
     QList<QPointer<QWidget>> m_forms;
     QPointer<QWidget> m_mainForm;
 };

@@ -3,7 +3,9 @@
 // vexa.actions   each action executed, by name, and the file its file dialog accepted
 // vexa.messages  each message box and question, with its text, its buttons' places and the answer
 // vexa.documents text and caret of the document windows as they change
-// vexa.startup   the splash window shown (painted) and freed
+// vexa.startup   the splash window shown (painted) and freed; the session's end (signal, session
+//                manager, lost display)
+// vexa.layout    the layout file written (replaced or in place) or not, and why
 #pragma once
 
 #include <QLoggingCategory>
@@ -12,3 +14,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcActions)
 Q_DECLARE_LOGGING_CATEGORY(lcMessages)
 Q_DECLARE_LOGGING_CATEGORY(lcDocuments)
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
+Q_DECLARE_LOGGING_CATEGORY(lcLayout)

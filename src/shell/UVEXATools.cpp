@@ -1,9 +1,11 @@
 #include "shell/UVEXATools.h"
 
+#include "shell/FileName.h"
 #include "shell/VersionBlock.h"
 
-#include <QCoreApplication>
-#include <QFile>
+#include <unistd.h>
+
+#include <climits>
 
 QString ProgramVersion;
 
@@ -24,17 +26,21 @@ namespace {
 
 // The kernel's link to the running program file. Opening it reaches the
 // file even when it was renamed or replaced after start.
-const QString SelfExe = QStringLiteral("/proc/self/exe");
+const char SelfExe[] = "/proc/self/exe";
 
 } // namespace
 
 QString GetProgramPath()
 {
-    // Before the application object exists (the start code below runs then)
-    // Qt cannot tell the program's path; the kernel always can.
-    const QString file = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
-                                                      : QFile::symLinkTarget(SelfExe);
-    return file.left(file.lastIndexOf(QLatin1Char('/')) + 1);
+    // The kernel's link, read as bytes: the application object's own path goes
+    // through text that loses a name that is not UTF-8, and exists only after
+    // the start code below has run.
+    QByteArray file(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(SelfExe, file.data(), size_t(file.size()));
+    if (length <= 0 || length >= file.size())
+        return QString();
+    file.truncate(length);
+    return DecodeFileName(QByteArrayView(file).first(file.lastIndexOf('/') + 1));
 }
 
 QString ReadVersionText(const QString &programFile)
@@ -54,7 +60,7 @@ QString ReadVersionText(const QString &programFile)
 
 void ReadProgramVersion()
 {
-    ProgramVersion = ReadVersionText(SelfExe);
+    ProgramVersion = ReadVersionText(QLatin1String(SelfExe));
 }
 
 namespace {

@@ -19,7 +19,9 @@ extern const char *const VersionInfoKeys[10];
 inline constexpr char NoFileVersionText[] = "<no file version number available>";
 
 // Directory of the running program file, with its trailing '/', so that a
-// file name can be appended directly. Computed anew on each call.
+// file name can be appended directly. Computed anew on each call. Whatever
+// bytes the directory's name holds survive: EncodeFileName (shell/FileName.h)
+// gives them back.
 QString GetProgramPath();
 
 // Sets ProgramVersion from the running program file's version block.

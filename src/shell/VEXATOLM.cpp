@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     TApplication application(argc, argv);
     warmUp.ApplicationReady();
     application.SetTitle(QStringLiteral("VEXA-TOLM"));
+    // Before the forms: a signal during the start waits for the message loop, then closes.
+    application.WatchSessionEnd();
     CreateProgramForms(application);
     return application.Run();
 }
