@@ -273,6 +273,7 @@ QWidget *TCustomizeDlg::BuildToolbarsPage()
     auto *itemsLabel = new QLabel(QStringLiteral("&Entries of the selected bar:"), page);
     ItemList = new QListWidget(page);
     ItemList->setObjectName(QStringLiteral("ItemList"));
+    ItemList->setIconSize(QSize(16, 16));
     itemsLabel->setBuddy(ItemList);
     MoveUp = new QPushButton(QStringLiteral("Move &up"), page);
     MoveDown = new QPushButton(QStringLiteral("Move &down"), page);
@@ -340,6 +341,7 @@ QWidget *TCustomizeDlg::BuildActionsPage()
     ActionList->setObjectName(QStringLiteral("ActionList"));
     ActionList->setDragEnabled(true);
     ActionList->setDragDropMode(QAbstractItemView::DragOnly);
+    ActionList->setIconSize(QSize(16, 16));
     actionLabel->setBuddy(ActionList);
     grid->addWidget(categoryLabel, 0, 0);
     grid->addWidget(CategoryList, 1, 0);
