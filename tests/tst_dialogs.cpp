@@ -8,6 +8,7 @@
 #include "dialogs/FVEXAYOpt.h"
 #include "dialogs/FVEXAYScale.h"
 #include "images/FRImageList.h"
+#include "mainwindow/FormPosition.h"
 #include "mainwindow/FVEXAMain.h"
 #include "TestUtil.h"
 
@@ -190,7 +191,7 @@ struct ControlRow
 #define R(x, y, w, h) QRect(x, y, w, h)
 const ControlRow FreqOptionsControls[] = {
     {"GroupBox1", "QGroupBox", FreqOptions, R(8, 8, 637, 177), "Frequency ranges (select one and edit the parameters below):", -1},
-    {"StringGrid1", "QTableWidget", "GroupBox1", R(8, 16, 621, 120), "", -1},
+    {"StringGrid1", "TStringGrid", "GroupBox1", R(8, 16, 621, 120), "", -1},
     {"BitBtn4", "QPushButton", "GroupBox1", R(8, 144, 75, 25), "&Add", -1},
     {"BitBtn5", "QPushButton", "GroupBox1", R(88, 144, 75, 25), "&Delete", -1},
     {"GroupBox2", "QGroupBox", FreqOptions, R(8, 192, 637, 149), "Edit the frequency range selected in the list above:", -1},
@@ -1170,7 +1171,7 @@ void TestDialogs::desktopCentre()
     QFETCH(QSize, desktop);
     QFETCH(QSize, window);
     QFETCH(QPoint, at);
-    QCOMPARE(TParamDialogFrame::DesktopCentre(desktop, window), at);
+    QCOMPARE(TFormPosition::Centre(QRect(QPoint(0, 0), desktop), window), at);
 }
 
 void TestDialogs::centredFirstThenWhereLeft_data()
@@ -1196,7 +1197,7 @@ void TestDialogs::centredFirstThenWhereLeft()
         outer = d->frameGeometry().size();
         d->BitBtn1->click();
     });
-    QCOMPARE(first, TParamDialogFrame::DesktopCentre(desktop, outer));
+    QCOMPARE(first, TFormPosition::Centre(QRect(QPoint(0, 0), desktop), outer));
     QVERIFY(!primary->geometry().contains(QRect(first, outer)));
     RunModal(d, [&] {
         second = d->frameGeometry().topLeft();

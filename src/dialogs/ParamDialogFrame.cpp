@@ -5,17 +5,17 @@
 #include "actions/IdleUpdate.h"
 #include "actions/ShortCutDispatcher.h"
 #include "images/FRImageList.h"
+#include "mainwindow/FormPosition.h"
+#include "mainwindow/ProgramStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -90,22 +90,6 @@ int TextOverflow(const QWidget *control)
     return 0;
 }
 
-// The decoration of another framed window of the program, as a guess for one not yet framed.
-QMargins DecorationEstimate(const QWidget *self)
-{
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (const QWidget *w : windows) {
-        if (w == self || !w->isVisible())
-            continue;
-        const QRect frame = w->frameGeometry();
-        const QRect client = w->geometry();
-        if (frame != client)
-            return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                            frame.bottom() - client.bottom());
-    }
-    return {};
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the bottom toolbar
@@ -132,9 +116,9 @@ TParamDialogFrame::TParamDialogFrame(const QPoint &imageListAt, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
-    QFont design = font();
-    design.setPixelSize(DesignFontPixels);
-    setFont(design);
+    TProgramStyle::Install();
+    // The first showing centres the window on the desktop of all screens together.
+    new TFormPosition(this, TFormPosition::poDesktopCenter);
 
     FrameImageList1 = new TFrameImageList(this);
     FrameImageList1->setObjectName(QStringLiteral("FrameImageList1"));
@@ -362,59 +346,7 @@ bool TParamDialogFrame::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// ---------------------------------------------------------------- showing and closing
-
-QPoint TParamDialogFrame::DesktopCentre(const QSize &desktop, const QSize &window)
-{
-    return QPoint(std::max(0, (desktop.width() - window.width()) / 2),
-                  std::max(0, (desktop.height() - window.height()) / 2));
-}
-
-/*!
-  The first showing centres the window, frame included, on the desktop of
-  all screens together; from then on it opens wherever it last stood.
-  The frame is the window manager's and is known only once the window is
-  up: the first guess takes another window's frame, and the window is
-  centred again if its own frame turns out different.
-*/
-void TParamDialogFrame::setVisible(bool visible)
-{
-    if (visible && !m_placed) {
-        m_placed = true;
-        m_assumedDecoration = DecorationEstimate(this);
-        Centre(m_assumedDecoration);
-        m_centring = true;
-    }
-    QDialog::setVisible(visible);
-}
-
-void TParamDialogFrame::Centre(const QMargins &decoration)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(DesktopCentre(screen->virtualSize(), size().grownBy(decoration)));
-}
-
-void TParamDialogFrame::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    if (!m_centring)
-        return;
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins decoration(client.left() - frame.left(), client.top() - frame.top(),
-                              frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (decoration.isNull())
-        return;
-    m_centring = false;
-    if (decoration != m_assumedDecoration)
-        Centre(decoration);
-}
-
-void TParamDialogFrame::hideEvent(QHideEvent *event)
-{
-    m_centring = false;
-    QDialog::hideEvent(event);
-}
+// ---------------------------------------------------------------- closing
 
 void TParamDialogFrame::done(int result)
 {

@@ -12,6 +12,7 @@
 #include "mainwindow/CoolBar.h"
 #include "mainwindow/CustomizeDlg.h"
 #include "mainwindow/Panel.h"
+#include "mainwindow/ProgramStyle.h"
 #include "mainwindow/Splitter.h"
 #include "dialogs/FVEXAFreqOpt.h"
 #include "dialogs/FVEXAFreqScale.h"
@@ -23,7 +24,6 @@
 #include "shell/FVEXAStartup.h"
 #include "shell/MessageBox.h"
 #include "shell/Application.h"
-#include "shell/StartupWarmUp.h"
 #include "shell/UVEXATools.h"
 
 #include <QApplication>
@@ -45,18 +45,21 @@ TFormVEXAMain *FormVEXAMain = nullptr;
 namespace {
 // The system colour of the document area behind the document windows.
 const QColor clAppWorkSpace(0xAB, 0xAB, 0xAB);
+// The status bar of the design, one line of the window's font; Qt's own spacing would make it 22.
+constexpr int StatusBarHeight = 19;
 }
 
 TFormVEXAMain::TFormVEXAMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FormVEXAMain"));
     setWindowTitle(QStringLiteral("VEXA-TOLM"));
-    // The first text is measured below: the font system started at program start must be ready.
-    TStartupWarmUp::WaitForFonts();
+    // The first text is measured below: the program's fonts and look come first.
+    TProgramStyle::Install();
     // The status bar comes first: status tips sent before it exists are lost.
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(true);
+    StatusBar->setFixedHeight(StatusBarHeight);
 
     ActionManagerTest = new TActionManager(this);
     ActionManagerTest->setObjectName(QStringLiteral("ActionManagerTest"));

@@ -5,8 +5,10 @@ target_sources(vexacore PRIVATE
   src/mainwindow/CoolBar.h src/mainwindow/CoolBar.cpp
   src/mainwindow/CustomizeDlg.h src/mainwindow/CustomizeDlg.cpp
   src/mainwindow/FVEXAMain.h src/mainwindow/FVEXAMain.cpp
+  src/mainwindow/FormPosition.h src/mainwindow/FormPosition.cpp
   src/mainwindow/MenuKeyCues.h src/mainwindow/MenuKeyCues.cpp
   src/mainwindow/Panel.h src/mainwindow/Panel.cpp
+  src/mainwindow/ProgramStyle.h src/mainwindow/ProgramStyle.cpp
   src/mainwindow/Splitter.h src/mainwindow/Splitter.cpp
   src/mainwindow/FVEXAMainHandlers.cpp
 )

@@ -1,7 +1,9 @@
 #include "shell/FVEXAAbout.h"
 
 #include "images/FRImageList.h"
+#include "mainwindow/FormPosition.h"
 #include "mainwindow/Panel.h"
+#include "mainwindow/ProgramStyle.h"
 #include "shell/UVEXATools.h"
 
 #include <QLabel>
@@ -13,11 +15,10 @@ TFormVEXAAbout *FormVEXAAbout = nullptr;
 TFormVEXAAbout::TFormVEXAAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    TProgramStyle::Install();
+    new TFormPosition(this, TFormPosition::poScreenCenter);
     setObjectName(QStringLiteral("FormVEXAAbout"));
     setWindowTitle(QStringLiteral("About VEXA-TOLM"));
-    QFont f = font();
-    f.setPixelSize(11);
-    setFont(f);
     setFixedSize(379, 178);
     Product = MakeProductPanel(this, 128);
     Label2 = MakeLabel(Product.Panel1, "Label2", 120, 104, QStringLiteral("Developed in C++ with the Qt toolkit"));
