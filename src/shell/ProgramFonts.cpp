@@ -1,5 +1,6 @@
 #include "shell/ProgramFonts.h"
 
+#include "shell/Trace.h"
 #include "shell/UVEXATools.h"
 
 #include <QFileInfo>
@@ -58,11 +59,14 @@ void TProgramFonts::Load()
                 // A file that holds another face than its name says is no stand-in.
                 if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(*font.family)) {
                     g_loaded.append(*font.family);
+                    qCDebug(lcStartup, "font %s loaded from %s", qPrintable(*font.family), qPrintable(path));
                     break;
                 }
                 if (id >= 0)
                     QFontDatabase::removeApplicationFont(id);
             }
+            if (!g_loaded.contains(*font.family))
+                qCWarning(lcStartup, "font %s not found in %s", qPrintable(*font.family), qPrintable(folders.join(u", ")));
         }
     });
 }
