@@ -76,15 +76,13 @@ int TextOverflow(const QWidget *control)
     if (const auto *group = qobject_cast<const QGroupBox *>(control)) {
         if (group->title().isEmpty())
             return 0;
-        // Some styles draw group captions bold: measure the bold, wider caption.
-        QFont bold = group->font();
-        bold.setBold(true);
+        // The caption in the group's font, as the program's style draws it, inside the frame.
         QStyleOptionGroupBox option;
         option.initFrom(group);
         option.text = group->title();
         option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
         const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        const int needed = QFontMetrics(bold).horizontalAdvance(group->title());
+        const int needed = group->fontMetrics().horizontalAdvance(group->title());
         return label.left() + needed - (group->width() - label.left());
     }
     return 0;
@@ -113,10 +111,9 @@ void TDialogToolBar::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------- the frame
 
 TParamDialogFrame::TParamDialogFrame(const QPoint &imageListAt, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QDialog(TProgramStyle::Installed(parent), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
-    TProgramStyle::Install();
     // The first showing centres the window on the desktop of all screens together.
     new TFormPosition(this, TFormPosition::poDesktopCenter);
 
@@ -231,18 +228,22 @@ void TParamDialogFrame::Loaded()
 }
 
 /*!
-  The forms were laid out for a narrow 8-point design font. The system's
-  own family stands in for it at the same pixel size; where that family
-  runs too wide for a caption, the whole dialog takes its semi-condensed
-  face, so that one dialog never mixes widths. A caption that still does
-  not fit widens its control, as a label sizes itself to its text; a
-  right-aligned label keeps its right edge.
+  The forms were laid out for the program's design face (TProgramFonts), in
+  which every caption fits and nothing here changes. Another face (the
+  fallback without the program's fonts, or the scalable stand-in at another
+  pixel ratio) can run wider: where a fixed-size control's caption (a radio
+  button's, a check box's, a group's) no longer fits, the whole dialog takes
+  the face's semi-condensed style, so that one dialog never mixes widths.
+  A caption that still does not fit widens its control, as a label sizes
+  itself to its text; a right-aligned label keeps its right edge. A label
+  alone never narrows the dialog's face, since labels size themselves.
 */
 void TParamDialogFrame::FitTexts()
 {
     const QList<QWidget *> controls = findChildren<QWidget *>();
     auto overflows = [&controls] {
-        return std::any_of(controls.begin(), controls.end(), [](const QWidget *c) { return TextOverflow(c) > 0; });
+        return std::any_of(controls.begin(), controls.end(),
+                           [](const QWidget *c) { return !qobject_cast<const QLabel *>(c) && TextOverflow(c) > 0; });
     };
     if (overflows()) {
         QFont narrow = font();

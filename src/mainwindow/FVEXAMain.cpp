@@ -49,12 +49,11 @@ const QColor clAppWorkSpace(0xAB, 0xAB, 0xAB);
 constexpr int StatusBarHeight = 19;
 }
 
-TFormVEXAMain::TFormVEXAMain(QWidget *parent) : QMainWindow(parent)
+// The program's fonts and look come before the first text is measured.
+TFormVEXAMain::TFormVEXAMain(QWidget *parent) : QMainWindow(TProgramStyle::Installed(parent))
 {
     setObjectName(QStringLiteral("FormVEXAMain"));
     setWindowTitle(QStringLiteral("VEXA-TOLM"));
-    // The first text is measured below: the program's fonts and look come first.
-    TProgramStyle::Install();
     // The status bar comes first: status tips sent before it exists are lost.
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));

@@ -31,6 +31,12 @@ void TProgramStyle::Install()
     QApplication::setFont(menu, "QMenu");
 }
 
+QWidget *TProgramStyle::Installed(QWidget *parent)
+{
+    Install();
+    return parent;
+}
+
 void TProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                   const QWidget *widget) const
 {

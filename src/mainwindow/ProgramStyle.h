@@ -20,10 +20,17 @@ public:
 
     /*!
       Gives the application object the program's fonts (TProgramFonts) and
-      this style, once per application object. Every form calls it first, so
-      a form built without the program's entry (in a test) looks the same.
+      this style, once per application object. Every form calls it before it
+      builds itself (Installed), so a form built without the program's entry
+      (in a test) looks the same.
     */
     static void Install();
+    /*!
+      Install() for a form's base-class initialiser, so that the form's own
+      widget is built with the program's fonts and style in place and every
+      control measures its text in them from the start. Returns `parent`.
+    */
+    static QWidget *Installed(QWidget *parent);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;

@@ -13,9 +13,8 @@
 TFormVEXAAbout *FormVEXAAbout = nullptr;
 
 TFormVEXAAbout::TFormVEXAAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(TProgramStyle::Installed(parent), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    TProgramStyle::Install();
     new TFormPosition(this, TFormPosition::poScreenCenter);
     setObjectName(QStringLiteral("FormVEXAAbout"));
     setWindowTitle(QStringLiteral("About VEXA-TOLM"));

@@ -11,9 +11,8 @@
 TFormVEXAStartup *FormVEXAStartup = nullptr;
 
 TFormVEXAStartup::TFormVEXAStartup(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : QWidget(TProgramStyle::Installed(parent), Qt::SplashScreen | Qt::FramelessWindowHint)
 {
-    TProgramStyle::Install();
     setObjectName(QStringLiteral("FormVEXAStartup"));
     setWindowTitle(QStringLiteral("FormVEXAStartup"));
     setFixedSize(379, 123);

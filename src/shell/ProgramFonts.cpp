@@ -22,10 +22,10 @@ const TFontFile FontFiles[] = {
 };
 
 /*
-    The scalable stand-in's width: Tahoma runs about 5 % wider than the
-    sans serif, and this is the narrowest setting that still keeps most
-    captions at or under their designed width (measured over every caption
-    of the forms; the widest stays within 5 pixels).
+    The scalable stand-in's width: Tahoma runs about 5 % wider than the sans
+    serif. At this setting the forms' captions come out between 17 pixels
+    narrower and 6 pixels wider than designed (measured over every caption of
+    the forms), and no radio button, check box or group needs more room.
 */
 constexpr int StandInStretch = 95;
 
@@ -80,6 +80,7 @@ QStringList TProgramFonts::Loaded()
 QFont TProgramFonts::FormFont(const QStringList &loaded, qreal devicePixelRatio)
 {
     QFont font;
+    font.setStretch(QFont::Unstretched);
     if (devicePixelRatio == 1.0 && loaded.contains(SansSerifFamily)) {
         font.setFamilies({SansSerifFamily});
     } else if (loaded.contains(TahomaFamily)) {
@@ -95,6 +96,7 @@ QFont TProgramFonts::FormFont(const QStringList &loaded, qreal devicePixelRatio)
 QFont TProgramFonts::MenuFont(const QStringList &loaded)
 {
     QFont font;
+    font.setStretch(QFont::Unstretched);
     font.setFamilies({loaded.contains(TahomaFamily) ? TahomaFamily : FallbackFamily});
     font.setPixelSize(DesignPixels);
     return font;
