@@ -111,8 +111,8 @@ void TDialogToolBar::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------- the frame
 
 TParamDialogFrame::TParamDialogFrame(const QPoint &imageListAt, QWidget *parent)
-    : QDialog(TProgramStyle::Installed(parent), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(TProgramStyle::Installed(parent), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     // The first showing centres the window on the desktop of all screens together.
     new TFormPosition(this, TFormPosition::poDesktopCenter);

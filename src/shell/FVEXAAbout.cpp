@@ -15,6 +15,7 @@ TFormVEXAAbout *FormVEXAAbout = nullptr;
 TFormVEXAAbout::TFormVEXAAbout(QWidget *parent)
     : QDialog(TProgramStyle::Installed(parent), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    // The first showing centres the window on the screen.
     new TFormPosition(this, TFormPosition::poScreenCenter);
     setObjectName(QStringLiteral("FormVEXAAbout"));
     setWindowTitle(QStringLiteral("About VEXA-TOLM"));
