@@ -8,6 +8,7 @@
 #include "dialogs/FVEXAYOpt.h"
 #include "dialogs/FVEXAYScale.h"
 #include "images/FRImageList.h"
+#include "mainwindow/FormPosition.h"
 #include "mainwindow/FVEXAMain.h"
 #include "TestUtil.h"
 
@@ -193,7 +194,7 @@ struct ControlRow
 #define R(x, y, w, h) QRect(x, y, w, h)
 const ControlRow FreqOptionsControls[] = {
     {"GroupBox1", "QGroupBox", FreqOptions, R(8, 8, 637, 177), "Frequency ranges (select one and edit the parameters below):", -1},
-    {"StringGrid1", "QTableWidget", "GroupBox1", R(8, 16, 621, 120), "", -1},
+    {"StringGrid1", "TStringGrid", "GroupBox1", R(8, 16, 621, 120), "", -1},
     {"BitBtn4", "QPushButton", "GroupBox1", R(8, 144, 75, 25), "&Add", -1},
     {"BitBtn5", "QPushButton", "GroupBox1", R(88, 144, 75, 25), "&Delete", -1},
     {"GroupBox2", "QGroupBox", FreqOptions, R(8, 192, 637, 149), "Edit the frequency range selected in the list above:", -1},
@@ -384,6 +385,43 @@ QRect ExpectedRect(const QWidget *w, const QRect &design)
     return r;
 }
 
+// Which option groups of the modulation dialog show: "G A P S", a dash for each hidden one.
+QString VisibleGroups(const TFormVEXAModOptions &dialog)
+{
+    return QStringList{dialog.GroupGeneral->isVisible() ? "G" : "-", dialog.GroupAM->isVisible() ? "A" : "-",
+                       dialog.GroupPM->isVisible() ? "P" : "-", dialog.GroupSpecial->isVisible() ? "S" : "-"}
+        .join(QLatin1Char(' '));
+}
+
+/*
+    Watches the modulation dialog's groups while a type changes: how often
+    a group is shown, and how often a type group is shown while another
+    type group, which shares its place, is still on screen.
+*/
+struct TGroupWatch : QObject
+{
+    explicit TGroupWatch(TFormVEXAModOptions &dialog) : m_dialog(dialog)
+    {
+        for (QGroupBox *g : {dialog.GroupAM, dialog.GroupPM, dialog.GroupSpecial, dialog.GroupGeneral})
+            g->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::ShowToParent)
+            return false;
+        ++shows;
+        for (QGroupBox *g : {m_dialog.GroupAM, m_dialog.GroupPM, m_dialog.GroupSpecial})
+            if (g != o && g->isVisibleTo(&m_dialog) && o != m_dialog.GroupGeneral)
+                ++overlaps;
+        return false;
+    }
+    int shows = 0;
+    int overlaps = 0;
+
+private:
+    TFormVEXAModOptions &m_dialog;
+};
+
 } // namespace
 
 class TestDialogs : public QObject
@@ -416,6 +454,8 @@ private slots:
     void altCharacterWithoutAccessKeyDoesNothing();
     void modulationSwitching_data();
     void modulationSwitching();
+    void modulationTransitions_data();
+    void modulationTransitions();
     void hiddenGroupsKeepTheirValues();
     void desktopCentre_data();
     void desktopCentre();
@@ -1079,27 +1119,7 @@ void TestDialogs::modulationSwitching()
     start->setFocus(Qt::TabFocusReason);
 
     // The three type groups share one place: never two of them on screen together.
-    QGroupBox *typeGroups[] = {dialog.GroupAM, dialog.GroupPM, dialog.GroupSpecial};
-    int shows = 0, overlaps = 0;
-    struct Watch : QObject
-    {
-        std::function<void(QObject *)> onShow;
-        bool eventFilter(QObject *o, QEvent *e) override
-        {
-            if (e->type() == QEvent::ShowToParent)
-                onShow(o);
-            return false;
-        }
-    } watch;
-    watch.onShow = [&](QObject *shown) {
-        ++shows;
-        for (QGroupBox *g : typeGroups)
-            if (g != shown && g->isVisibleTo(&dialog) && shown != dialog.GroupGeneral)
-                ++overlaps;
-    };
-    for (QGroupBox *g : typeGroups)
-        g->installEventFilter(&watch);
-    dialog.GroupGeneral->installEventFilter(&watch);
+    TGroupWatch watch(dialog);
 
     if (step == QLatin1String("Down"))
         Press(&dialog, Qt::Key_Down);
@@ -1113,19 +1133,64 @@ void TestDialogs::modulationSwitching()
         QTest::mouseClick(Child<QRadioButton>(&dialog, step), Qt::LeftButton, {}, QPoint(8, 8));
 
     QVERIFY(Child<QRadioButton>(&dialog, selected)->isChecked());
-    const QString state = QStringList{dialog.GroupGeneral->isVisible() ? "G" : "-", dialog.GroupAM->isVisible() ? "A" : "-",
-                                      dialog.GroupPM->isVisible() ? "P" : "-",
-                                      dialog.GroupSpecial->isVisible() ? "S" : "-"}
-                              .join(QLatin1Char(' '));
-    QCOMPARE(state, visible);
-    QCOMPARE(overlaps, 0);
+    QCOMPARE(VisibleGroups(dialog), visible);
+    QCOMPARE(watch.overlaps, 0);
     if (step == from)
-        QCOMPARE(shows, 0);  // the selected button's handler does not run again
+        QCOMPARE(watch.shows, 0);  // the selected button's handler does not run again
     // The type group's focus followed the keys.
     if (!step.isEmpty() && !step.startsWith(QLatin1String("Radio")))
         QCOMPARE(FocusName(), selected);
     // The window keeps its size whatever shows.
     QCOMPARE(dialog.size(), QSize(472, 513));
+}
+
+// Every switch from one modulation type to another, and to itself, by a click: the groups of the
+// new type show, the others hide (Special to Amplitude hides the Special group), never stacked.
+void TestDialogs::modulationTransitions_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("visible");  // of GroupGeneral, GroupAM, GroupPM, GroupSpecial
+    const struct
+    {
+        const char *button, *name, *visible;
+    } types[] = {
+        {"RadioButton4", "none", "- - - -"},
+        {"RadioButton5", "amplitude", "G A - -"},
+        {"RadioButton6", "pulse", "G - P -"},
+        {"RadioButton10", "special", "G - - S"},
+    };
+    for (const auto &from : types)
+        for (const auto &to : types)
+            QTest::addRow("%s to %s", from.name, to.name) << from.button << to.button << to.visible;
+}
+
+void TestDialogs::modulationTransitions()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, visible);
+    TFormVEXAModOptions dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *start = Child<QRadioButton>(&dialog, from);
+    QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(8, 8));
+    QVERIFY(start->isChecked());
+    const QString before = VisibleGroups(dialog);
+
+    TGroupWatch watch(dialog);
+    auto *target = Child<QRadioButton>(&dialog, to);
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(8, 8));
+    QVERIFY(target->isChecked());
+    QCOMPARE(VisibleGroups(dialog), visible);
+    QCOMPARE(watch.overlaps, 0);
+    if (from == to)
+        QCOMPARE(before, visible);
+    // A group shows or hides with all its controls.
+    for (QGroupBox *g : {dialog.GroupAM, dialog.GroupPM, dialog.GroupSpecial})
+        for (const QWidget *w : g->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!w->objectName().startsWith(QLatin1String("qt_")))
+                QVERIFY2(w->isVisible() == g->isVisible(), qPrintable(w->objectName()));
 }
 
 void TestDialogs::hiddenGroupsKeepTheirValues()
@@ -1173,7 +1238,7 @@ void TestDialogs::desktopCentre()
     QFETCH(QSize, desktop);
     QFETCH(QSize, window);
     QFETCH(QPoint, at);
-    QCOMPARE(TParamDialogFrame::DesktopCentre(desktop, window), at);
+    QCOMPARE(TFormPosition::Centre(QRect(QPoint(0, 0), desktop), window), at);
 }
 
 void TestDialogs::centredFirstThenWhereLeft_data()
@@ -1199,7 +1264,7 @@ void TestDialogs::centredFirstThenWhereLeft()
         outer = d->frameGeometry().size();
         d->BitBtn1->click();
     });
-    QCOMPARE(first, TParamDialogFrame::DesktopCentre(desktop, outer));
+    QCOMPARE(first, TFormPosition::Centre(QRect(QPoint(0, 0), desktop), outer));
     QVERIFY(!primary->geometry().contains(QRect(first, outer)));
     RunModal(d, [&] {
         second = d->frameGeometry().topLeft();

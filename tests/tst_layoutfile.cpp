@@ -572,6 +572,8 @@ private slots:
     void unopenableFileThrowsAndChangesNothing();
     void damagedFileKeepsDesignAndOffersDelete_data();
     void damagedFileKeepsDesignAndOffersDelete();
+    void deletingThroughAnAdministeredLink_data();
+    void deletingThroughAnAdministeredLink();
 
     // The main window's start-up and close handlers.
     void formCreateWithDamagedFileAsksThenAppliesHintRule_data();
@@ -1190,6 +1192,33 @@ void TestLayoutFile::damagedFileKeepsDesignAndOffersDelete_data()
     add("larger than 8 MiB", m_designFile, 9 * 1024 * 1024);
 }
 
+void TestLayoutFile::deletingThroughAnAdministeredLink_data()
+{
+    QTest::addColumn<bool>("administered");
+    QTest::newRow("administrator's link: the file it names goes, the link stays") << true;
+    QTest::newRow("another user's link: the link goes, the file it names stays") << false;
+}
+
+void TestLayoutFile::deletingThroughAnAdministeredLink()
+{
+    QFETCH(bool, administered);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("kept/VEXA.act"));
+    const QString link = dir.filePath(QStringLiteral("VEXA.act"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("kept")));
+    QVERIFY(WriteFile(target, "damaged"));
+    QVERIFY(QFile::link(target, link));
+    if (!administered)
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    MainWindow w;
+    w.host.answerYes = true;
+    w.manager().LoadLayoutFromFile(link);
+    QCOMPARE(w.host.questions.size(), 1);
+    QCOMPARE(QFileInfo(link).isSymLink(), administered);
+    QCOMPARE(QFile::exists(target), !administered);
+}
+
 void TestLayoutFile::damagedFileKeepsDesignAndOffersDelete()
 {
     QFETCH(QByteArray, content);
@@ -1460,7 +1489,16 @@ enum class Outcome {
     Kept,      // what had the name is there as it was
     Absent,    // nothing has the name
     Damaged,   // the old file itself holds neither the old nor the new content
+    ThroughLink, // the name is still the link it was, and the file it names holds the new content
 };
+
+//! A link put in the program folder by another user (one who may write it): never followed.
+QString NeighboursLink(const SaveScene &s, const QByteArray &target)
+{
+    if (::symlink(target.constData(), s.file.constData()) != 0)
+        return QStringLiteral("no symlink");
+    return ::lchown(s.file.constData(), 65534, 65534) == 0 ? QString() : QStringLiteral("cannot give the link away");
+}
 
 using TPrepare = QString (*)(SaveScene &);  // a reason to skip, or empty
 using TLook = QString (*)(const SaveScene &, const struct stat &after);  // what is wrong, or empty
@@ -1583,15 +1621,12 @@ void TestLayoutFile::saveCases_data()
         return why.isEmpty() && (::chown(s.file.constData(), 65534, 65534) != 0 || ::chmod(s.file.constData(), 0640) != 0)
             ? QStringLiteral("cannot give the old file away") : why;
     }, self, Outcome::NewFile, false, [](const S &, const St &after) { return LookOwner(after, 65534, 65534, 0640); });
-    row("symlink to a file outside", [](S &s) {
-        return ::symlink(s.outside.constData(), s.file.constData()) == 0 ? NoSkip() : QStringLiteral("no symlink");
-    }, self, Outcome::NewFile, false, LookOutsideUntouched);
-    row("symlink to a device", [](S &s) {
-        return ::symlink("/dev/full", s.file.constData()) == 0 ? NoSkip() : QStringLiteral("no symlink");
-    }, self, Outcome::NewFile, false);
-    row("dangling symlink", [](S &s) {
-        return ::symlink((s.root + "/nowhere").constData(), s.file.constData()) == 0 ? NoSkip() : QStringLiteral("no symlink");
-    }, self, Outcome::NewFile, false, [](const S &s, const St &) {
+    row("another user's symlink to a file outside", [](S &s) { return NeighboursLink(s, s.outside); },
+        self, Outcome::NewFile, false, LookOutsideUntouched);
+    row("another user's symlink to a device", [](S &s) { return NeighboursLink(s, "/dev/full"); },
+        self, Outcome::NewFile, false);
+    row("another user's dangling symlink", [](S &s) { return NeighboursLink(s, s.root + "/nowhere"); },
+        self, Outcome::NewFile, false, [](const S &s, const St &) {
         return QFileInfo::exists(DecodeFileName(s.root + "/nowhere")) ? QStringLiteral("the link's target was made") : QString();
     });
     // Opened for writing, a pipe without a reader would hold the save for ever.
@@ -1611,11 +1646,25 @@ void TestLayoutFile::saveCases_data()
         const QString why = WithOld(s);
         return why.isEmpty() ? MakeImmutable(s, s.folder) : why;
     }, self, Outcome::InPlace, false);
-    row("read-only folder, symlink to a file outside", [](S &s) {
-        if (::symlink(s.outside.constData(), s.file.constData()) != 0)
-            return QStringLiteral("no symlink");
-        return MakeImmutable(s, s.folder);
+    row("read-only folder, another user's symlink to a file outside", [](S &s) {
+        const QString why = NeighboursLink(s, s.outside);
+        return why.isEmpty() ? MakeImmutable(s, s.folder) : why;
     }, self, Outcome::Kept, true, LookOutsideUntouched);
+    // What a package does: a folder only root may write, its file a link to where users may write.
+    row("administrator's link, saved by root", [](S &s) {
+        return ::symlink(s.outside.constData(), s.file.constData()) == 0 ? NoSkip() : QStringLiteral("no symlink");
+    }, self, Outcome::ThroughLink, false);
+    row("administrator's link into a shared group folder, saved by a member", [](S &s) {
+        const QByteArray shared = s.root + "/shared";
+        s.outside = shared + "/VEXA.act";
+        if (::mkdir(shared.constData(), 02775) != 0 || ::chown(shared.constData(), 0, 65534) != 0
+            || ::chmod(shared.constData(), 02775) != 0 || !WriteNative(s.outside, kOld)
+            || ::chown(s.outside.constData(), 0, 65534) != 0 || ::chmod(s.outside.constData(), 0664) != 0)
+            return QStringLiteral("cannot make the shared folder");
+        return ::symlink(s.outside.constData(), s.file.constData()) == 0 ? NoSkip() : QStringLiteral("no symlink");
+    }, nobody, Outcome::ThroughLink, false, [](const S &s, const St &) {
+        return LookOwner(StatOf(s.outside), 0, 65534, 0664);
+    });
     // The new content is ready; half of it goes over the old before the disk is full.
     row("read-only folder, disk fills midway in place", [](S &s) {
         const QString why = WithOld(s);
@@ -1738,6 +1787,10 @@ void TestLayoutFile::saveCases()
         break;
     case Outcome::Damaged:
         QVERIFY(sameFile && content != oldContent && content != m_designFile);
+        break;
+    case Outcome::ThroughLink:
+        QVERIFY2(sameFile && S_ISLNK(after.st_mode), "the link is gone");
+        QVERIFY(ReadNative(scene.outside) == m_designFile);
         break;
     }
     QCOMPARE(messages, message ? QStringList{kUnableToSave} : QStringList());

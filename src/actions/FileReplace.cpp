@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <utility>
 
 TFileReplaceCalls FileReplaceCalls = {
@@ -212,12 +213,42 @@ TReplaceOutcome WriteInPlace(int folder, const QByteArray &name, QByteArrayView 
     return TReplaceOutcome::WrittenInPlace;
 }
 
+//! The folder part of a path and its last name.
+std::pair<QByteArray, QByteArray> SplitPath(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return {slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
+}
+
+bool OwnedByRootOrMe(const struct stat &s)
+{
+    return s.st_uid == 0 || s.st_uid == ::geteuid();
+}
+
 } // namespace
 
-TReplaceOutcome ReplaceFileContent(const QByteArray &path, QByteArrayView content, int *error)
+QByteArray AdministeredTarget(const QByteArray &path)
+{
+    const auto [folderPath, name] = SplitPath(path);
+    struct stat link, folder;
+    if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode) || ::stat(folderPath.constData(), &folder) != 0)
+        return path;
+    if (!OwnedByRootOrMe(link) || !OwnedByRootOrMe(folder) || (folder.st_mode & (S_IWGRP | S_IWOTH)))
+        return path;
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || length >= target.size())
+        return path;
+    target.truncate(length);
+    return target.startsWith('/') ? target : folderPath + '/' + target;
+}
+
+TReplaceOutcome ReplaceFileContent(const QByteArray &given, QByteArrayView content, int *error)
 {
     if (error)
         *error = 0;
+    // One administered link is followed; whatever stands at its end is treated as any other name.
+    const QByteArray path = AdministeredTarget(given);
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
     const QByteArray name = path.mid(slash + 1);

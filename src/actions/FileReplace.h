@@ -40,10 +40,22 @@ enum class TReplaceOutcome {
 
   Never written through: a symbolic link, a named pipe, a device or a socket
   of that name is replaced by a new file, never opened for writing; where no
-  new file can be made, the call fails. A regular file that the saver may
+  new file can be made, the call fails. The one link taken is one that no
+  one but root or the saver could have made (see AdministeredTarget): the
+  file it names is replaced instead, by the same rules. A regular file that the saver may
   not write (a read-only or immutable file) is left alone and the call
   fails. Unfinished new files of earlier calls that were killed (named
   ".<name>.save-" and 8 letters or digits, beside the file) are removed;
   one that another process is still writing is left to it.
 */
 TReplaceOutcome ReplaceFileContent(const QByteArray &path, QByteArrayView content, int *error = nullptr);
+
+/*!
+  The file that `path` stands for when it is a symbolic link that only root
+  or the saver could have made: the link and its folder belong to root or to
+  the saver, and no one else may write that folder. An administrator links a
+  program's file to a place its users may write that way (a package does).
+  For any other name, `path` itself: a link that someone else could have put
+  there is never followed.
+*/
+QByteArray AdministeredTarget(const QByteArray &path);

@@ -537,8 +537,9 @@ void TActionManager::LoadLayoutFromFile(const QString &path)
     }
     m_actionBars->NotifyChanged();
     const QString question = QStringLiteral("Error loading previously saved settings file: %1\nWould you like to delete it?").arg(path);
+    // An administrator's link to the file stays; the damaged file it names goes.
     if (m_host && m_host->ErrorQuestion(question))
-        ::unlink(EncodeFileName(path).constData());
+        ::unlink(AdministeredTarget(EncodeFileName(path)).constData());
 }
 
 bool TActionManager::WriteLayoutFile(const QString &path)

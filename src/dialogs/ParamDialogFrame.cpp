@@ -5,17 +5,17 @@
 #include "actions/IdleUpdate.h"
 #include "actions/ShortCutDispatcher.h"
 #include "images/FRImageList.h"
+#include "mainwindow/FormPosition.h"
+#include "mainwindow/ProgramStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -76,34 +76,16 @@ int TextOverflow(const QWidget *control)
     if (const auto *group = qobject_cast<const QGroupBox *>(control)) {
         if (group->title().isEmpty())
             return 0;
-        // Some styles draw group captions bold: measure the bold, wider caption.
-        QFont bold = group->font();
-        bold.setBold(true);
+        // The caption in the group's font, as the program's style draws it, inside the frame.
         QStyleOptionGroupBox option;
         option.initFrom(group);
         option.text = group->title();
         option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
         const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        const int needed = QFontMetrics(bold).horizontalAdvance(group->title());
+        const int needed = group->fontMetrics().horizontalAdvance(group->title());
         return label.left() + needed - (group->width() - label.left());
     }
     return 0;
-}
-
-// The decoration of another framed window of the program, as a guess for one not yet framed.
-QMargins DecorationEstimate(const QWidget *self)
-{
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (const QWidget *w : windows) {
-        if (w == self || !w->isVisible())
-            continue;
-        const QRect frame = w->frameGeometry();
-        const QRect client = w->geometry();
-        if (frame != client)
-            return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                            frame.bottom() - client.bottom());
-    }
-    return {};
 }
 
 } // namespace
@@ -129,12 +111,11 @@ void TDialogToolBar::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------- the frame
 
 TParamDialogFrame::TParamDialogFrame(const QPoint &imageListAt, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(TProgramStyle::Installed(parent), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    QFont design = font();
-    design.setPixelSize(DesignFontPixels);
-    setFont(design);
+    // The first showing centres the window on the desktop of all screens together.
+    new TFormPosition(this, TFormPosition::poDesktopCenter);
 
     FrameImageList1 = new TFrameImageList(this);
     FrameImageList1->setObjectName(QStringLiteral("FrameImageList1"));
@@ -247,18 +228,22 @@ void TParamDialogFrame::Loaded()
 }
 
 /*!
-  The forms were laid out for a narrow 8-point design font. The system's
-  own family stands in for it at the same pixel size; where that family
-  runs too wide for a caption, the whole dialog takes its semi-condensed
-  face, so that one dialog never mixes widths. A caption that still does
-  not fit widens its control, as a label sizes itself to its text; a
-  right-aligned label keeps its right edge.
+  The forms were laid out for the program's design face (TProgramFonts), in
+  which every caption fits and nothing here changes. Another face (the
+  fallback without the program's fonts, or the scalable stand-in at another
+  pixel ratio) can run wider: where a fixed-size control's caption (a radio
+  button's, a check box's, a group's) no longer fits, the whole dialog takes
+  the face's semi-condensed style, so that one dialog never mixes widths.
+  A caption that still does not fit widens its control, as a label sizes
+  itself to its text; a right-aligned label keeps its right edge. A label
+  alone never narrows the dialog's face, since labels size themselves.
 */
 void TParamDialogFrame::FitTexts()
 {
     const QList<QWidget *> controls = findChildren<QWidget *>();
     auto overflows = [&controls] {
-        return std::any_of(controls.begin(), controls.end(), [](const QWidget *c) { return TextOverflow(c) > 0; });
+        return std::any_of(controls.begin(), controls.end(),
+                           [](const QWidget *c) { return !qobject_cast<const QLabel *>(c) && TextOverflow(c) > 0; });
     };
     if (overflows()) {
         QFont narrow = font();
@@ -362,59 +347,7 @@ bool TParamDialogFrame::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// ---------------------------------------------------------------- showing and closing
-
-QPoint TParamDialogFrame::DesktopCentre(const QSize &desktop, const QSize &window)
-{
-    return QPoint(std::max(0, (desktop.width() - window.width()) / 2),
-                  std::max(0, (desktop.height() - window.height()) / 2));
-}
-
-/*!
-  The first showing centres the window, frame included, on the desktop of
-  all screens together; from then on it opens wherever it last stood.
-  The frame is the window manager's and is known only once the window is
-  up: the first guess takes another window's frame, and the window is
-  centred again if its own frame turns out different.
-*/
-void TParamDialogFrame::setVisible(bool visible)
-{
-    if (visible && !m_placed) {
-        m_placed = true;
-        m_assumedDecoration = DecorationEstimate(this);
-        Centre(m_assumedDecoration);
-        m_centring = true;
-    }
-    QDialog::setVisible(visible);
-}
-
-void TParamDialogFrame::Centre(const QMargins &decoration)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(DesktopCentre(screen->virtualSize(), size().grownBy(decoration)));
-}
-
-void TParamDialogFrame::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    if (!m_centring)
-        return;
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins decoration(client.left() - frame.left(), client.top() - frame.top(),
-                              frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (decoration.isNull())
-        return;
-    m_centring = false;
-    if (decoration != m_assumedDecoration)
-        Centre(decoration);
-}
-
-void TParamDialogFrame::hideEvent(QHideEvent *event)
-{
-    m_centring = false;
-    QDialog::hideEvent(event);
-}
+// ---------------------------------------------------------------- closing
 
 void TParamDialogFrame::done(int result)
 {

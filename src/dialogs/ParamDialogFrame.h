@@ -1,6 +1,8 @@
 // The frame every parameter dialog is built on: window settings, the bottom toolbar, the dialog actions.
 #pragma once
 
+#include "shell/ProgramFonts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -55,7 +57,7 @@ class TParamDialogFrame : public QDialog
     Q_OBJECT
 public:
     //! The font the forms were laid out with: 8 points at 96 pixels per inch.
-    static constexpr int DesignFontPixels = 11;
+    static constexpr int DesignFontPixels = TProgramFonts::DesignPixels;
 
     //! `imageListAt` is where the dialog's FrameImageList1 stands on its form.
     explicit TParamDialogFrame(const QPoint &imageListAt, QWidget *parent = nullptr);
@@ -88,23 +90,13 @@ public:
     void ActionDialogSaveExecute(QObject *Sender);
     void ActionDialogLockExecute(QObject *Sender);
 
-    /*!
-      Where a window of `window` size stands when centred on a desktop of
-      `desktop` size: half the difference, the fraction dropped, never
-      negative.
-    */
-    static QPoint DesktopCentre(const QSize &desktop, const QSize &window);
-
     void done(int result) override;
-    void setVisible(bool visible) override;
 
 protected:
     //! Finishes a form whose controls have been created: size, font, radio groups.
     void Loaded();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void CreateActions();
@@ -115,10 +107,4 @@ private:
     void UpdateTabStops(QWidget *groupParent);
     QList<QRadioButton *> RadioGroup(const QRadioButton *member) const;
     void MoveInRadioGroup(QRadioButton *from, int step);
-    void Centre(const QMargins &decoration);
-
-    bool m_placed = false;
-    // During the first showing, until the window manager has framed the window.
-    bool m_centring = false;
-    QMargins m_assumedDecoration;
 };

@@ -123,9 +123,10 @@ public:
     {
         return Icon().pixmap(size, mode, state);
     }
+    // size is already in device pixels here; the style's icon takes it in device-independent ones.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return Icon().pixmap(size, scale, mode, state);
+        return Icon().pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
     }
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {

@@ -29,13 +29,20 @@ namespace {
 const char *const kPathProperty = "vexaPath";
 const char *const kShowCaptionProperty = "vexaShowCaption";
 
-// The bars' colour map: a light warm grey highlight with the normal text on it.
+/*
+    The bars' colour map. HighlightColor, a light warm grey with the normal
+    text on it, marks the chosen menu entry and a checked button;
+    BtnSelectedColor, the button face, is what a button under the mouse
+    shows (the program's style draws flat buttons on the palette's button
+    colour). UnusedColor, the same grey, would mark rarely used entries,
+    which this program never folds away, so nothing shows it.
+*/
 const QColor kHighlightColor(0xE2, 0xE1, 0xDB);
 
 void ApplyColorMap(QWidget *bar)
 {
     QPalette palette = bar->palette();
-    palette.setColor(QPalette::Highlight, kHighlightColor.darker(108));
+    palette.setColor(QPalette::Highlight, kHighlightColor);
     palette.setColor(QPalette::HighlightedText, palette.color(QPalette::WindowText));
     bar->setPalette(palette);
 }

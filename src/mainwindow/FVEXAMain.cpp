@@ -15,6 +15,7 @@
 #include "mainwindow/CoolBar.h"
 #include "mainwindow/CustomizeDlg.h"
 #include "mainwindow/Panel.h"
+#include "mainwindow/ProgramStyle.h"
 #include "mainwindow/Splitter.h"
 #include "dialogs/FVEXAFreqOpt.h"
 #include "dialogs/FVEXAFreqScale.h"
@@ -26,7 +27,6 @@
 #include "shell/FVEXAStartup.h"
 #include "shell/MessageBox.h"
 #include "shell/Application.h"
-#include "shell/StartupWarmUp.h"
 #include "shell/UVEXATools.h"
 
 #include <QApplication>
@@ -53,6 +53,8 @@ namespace {
 const QColor clAppWorkSpace(0xAB, 0xAB, 0xAB);
 // The window's size in its design; restored, it is not made smaller where the screen has the room.
 constexpr QSize DesignSize(804, 488);
+// The status bar of the design, one line of the window's font; Qt's own spacing would make it 22.
+constexpr int StatusBarHeight = 19;
 }
 
 QSize TFormVEXAMain::DefaultRestoredSize(const QScreen *screen)
@@ -64,16 +66,16 @@ QSize TFormVEXAMain::DefaultRestoredSize(const QScreen *screen)
     return (free * 3 / 4).expandedTo(DesignSize).boundedTo(free);
 }
 
-TFormVEXAMain::TFormVEXAMain(QWidget *parent) : QMainWindow(parent)
+// The program's fonts and look come before the first text is measured.
+TFormVEXAMain::TFormVEXAMain(QWidget *parent) : QMainWindow(TProgramStyle::Installed(parent))
 {
     setObjectName(QStringLiteral("FormVEXAMain"));
     setWindowTitle(Caption);
-    // The first text is measured below: the font system started at program start must be ready.
-    TStartupWarmUp::WaitForFonts();
     // The status bar comes first: status tips sent before it exists are lost.
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(true);
+    StatusBar->setFixedHeight(StatusBarHeight);
 
     ActionManagerTest = new TActionManager(this);
     ActionManagerTest->setObjectName(QStringLiteral("ActionManagerTest"));

@@ -8,10 +8,12 @@ target_sources(vexacore PRIVATE
   src/mainwindow/Memo.h src/mainwindow/Memo.cpp
   src/mainwindow/TextBuffer.h src/mainwindow/TextBuffer.cpp
   src/mainwindow/FVEXAMain.h src/mainwindow/FVEXAMain.cpp
+  src/mainwindow/FormPosition.h src/mainwindow/FormPosition.cpp
   src/mainwindow/MDIArrange.h src/mainwindow/MDIArrange.cpp
   src/mainwindow/MDIClient.h src/mainwindow/MDIClient.cpp
   src/mainwindow/MenuKeyCues.h src/mainwindow/MenuKeyCues.cpp
   src/mainwindow/Panel.h src/mainwindow/Panel.cpp
+  src/mainwindow/ProgramStyle.h src/mainwindow/ProgramStyle.cpp
   src/mainwindow/Splitter.h src/mainwindow/Splitter.cpp
   src/mainwindow/FVEXAMainHandlers.cpp
 )

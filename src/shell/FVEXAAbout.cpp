@@ -1,7 +1,9 @@
 #include "shell/FVEXAAbout.h"
 
 #include "images/FRImageList.h"
+#include "mainwindow/FormPosition.h"
 #include "mainwindow/Panel.h"
+#include "mainwindow/ProgramStyle.h"
 #include "shell/UVEXATools.h"
 
 #include <QLabel>
@@ -11,13 +13,12 @@
 TFormVEXAAbout *FormVEXAAbout = nullptr;
 
 TFormVEXAAbout::TFormVEXAAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(TProgramStyle::Installed(parent), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    // The first showing centres the window on the screen.
+    new TFormPosition(this, TFormPosition::poScreenCenter);
     setObjectName(QStringLiteral("FormVEXAAbout"));
     setWindowTitle(QStringLiteral("About VEXA-TOLM"));
-    QFont f = font();
-    f.setPixelSize(11);
-    setFont(f);
     setFixedSize(379, 178);
     Product = MakeProductPanel(this, 128);
     Label2 = MakeLabel(Product.Panel1, "Label2", 120, 104, QStringLiteral("Developed in C++ with the Qt toolkit"));

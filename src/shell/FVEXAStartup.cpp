@@ -1,22 +1,20 @@
 #include "shell/FVEXAStartup.h"
 
+#include "mainwindow/FormPosition.h"
 #include "mainwindow/Panel.h"
+#include "mainwindow/ProgramStyle.h"
 #include "shell/UVEXATools.h"
 
 #include <QLabel>
-#include <QScreen>
 #include <QWindow>
 
 TFormVEXAStartup *FormVEXAStartup = nullptr;
 
 TFormVEXAStartup::TFormVEXAStartup(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : QWidget(TProgramStyle::Installed(parent), Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FormVEXAStartup"));
     setWindowTitle(QStringLiteral("FormVEXAStartup"));
-    QFont f = font();
-    f.setPixelSize(11);
-    setFont(f);
     setFixedSize(379, 123);
     Panel2 = new TPanel(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -34,7 +32,7 @@ void TFormVEXAStartup::FormCreate(QObject *)
 
 void TFormVEXAStartup::ShowPainted()
 {
-    if (QScreen *screen = this->screen())
-        move(screen->geometry().center() - rect().center());
+    // Frameless: the window is its frame.
+    move(TFormPosition::Centre(TFormPosition::Area(TFormPosition::poScreenCenter), size()));
     ShowPaintedNow(*this);
 }

@@ -1,5 +1,7 @@
 #include "shell/StartupWarmUp.h"
 
+#include "shell/ProgramFonts.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -69,8 +71,10 @@ void TStartupWarmUp::Run()
         if (m_state != TState::Ready)
             return;
     }
-    // Qt's list of fonts, built from that configuration under Qt's font database lock.
+    // Qt's list of fonts, built from that configuration under Qt's font database lock, and the
+    // program's own faces added to it.
     QFontDatabase::families();
+    TProgramFonts::Load();
     std::lock_guard lock(m_mutex);
     m_state = TState::Done;
     m_changed.notify_all();

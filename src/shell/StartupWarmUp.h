@@ -4,7 +4,8 @@
 // installed fonts (fontconfig), which takes longer than building a window. The warm-up reads
 // the configuration on a worker thread from before the application object exists, and fills
 // Qt's font database there once the application object is announced; the main thread waits for
-// it just before its first text. Nothing changes in what is loaded, only when and on which core.
+// it just before its first text. Nothing changes in what is loaded, only when and on which core:
+// the same faces, the program's own included (TProgramFonts), as the main thread would load.
 #pragma once
 
 #include <condition_variable>

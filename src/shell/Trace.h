@@ -3,8 +3,8 @@
 // vexa.actions   each action executed, by name, and the file its file dialog accepted
 // vexa.messages  each message box and question, with its text, its buttons' places and the answer
 // vexa.documents text and caret of the document windows as they change
-// vexa.startup   the splash window shown (painted) and freed; the session's end (signal, session
-//                manager, lost display)
+// vexa.startup   the program's fonts found (a missing one is a warning), the splash window shown
+//                (painted) and freed; the session's end (signal, session manager, lost display)
 // vexa.layout    the layout file written (replaced or in place) or not, and why
 #pragma once
 

@@ -6,6 +6,7 @@ target_sources(vexacore PRIVATE
   src/shell/Forms.h src/shell/Forms.cpp
   src/shell/MessageBox.h src/shell/MessageBox.cpp
   src/shell/ProductPanel.h src/shell/ProductPanel.cpp
+  src/shell/ProgramFonts.h src/shell/ProgramFonts.cpp
   src/shell/SessionClient.h
   src/shell/ShowPainted.h
   src/shell/StartupWarmUp.h src/shell/StartupWarmUp.cpp
