@@ -10,7 +10,7 @@
 #include "BenchUtil.h"
 #include "mainwindow/CHILDWIN.h"
 #include "mainwindow/FVEXAMain.h"
-#include "mainwindow/Memo.h"
+#include "controls/Memo.h"
 
 #include <QApplication>
 #include <QDir>

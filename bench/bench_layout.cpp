@@ -11,7 +11,7 @@
 #include "BenchUtil.h"
 #include "actions/ActnBars.h"
 #include "actions/ActnMan.h"
-#include "actions/CatalogueTest.h"
+#include "actions/CatalogueCommands.h"
 #include "actions/LayoutFile.h"
 #include "mainwindow/FVEXAMain.h"
 #include "../tests/LayoutHost.h"

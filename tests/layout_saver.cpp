@@ -3,7 +3,7 @@
 // the save showed, one a line.
 #include "actions/ActnMan.h"
 #include "mainwindow/FVEXAMain.h"
-#include "shell/FileName.h"
+#include "actions/FileName.h"
 #include "LayoutHost.h"
 
 #include <QApplication>

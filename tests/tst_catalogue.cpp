@@ -1,5 +1,5 @@
 // The catalogue tables of the main window: every action row and the design of the six bars.
-#include "actions/CatalogueTest.h"
+#include "actions/CatalogueCommands.h"
 #include "mainwindow/FVEXAMain.h"
 
 #include <QHash>

@@ -1,14 +1,14 @@
 // The five parameter dialogs: their forms, the shared frame, showing and closing, radio groups, modulation groups.
 #include "actions/ActnList.h"
 #include "actions/ActnMan.h"
-#include "dialogs/Bevel.h"
+#include "controls/Bevel.h"
 #include "dialogs/FVEXAFreqOpt.h"
 #include "dialogs/FVEXAFreqScale.h"
 #include "dialogs/FVEXAModOpt.h"
 #include "dialogs/FVEXAYOpt.h"
 #include "dialogs/FVEXAYScale.h"
 #include "images/FRImageList.h"
-#include "mainwindow/FormPosition.h"
+#include "controls/FormPosition.h"
 #include "mainwindow/FVEXAMain.h"
 #include "TestUtil.h"
 

@@ -2,9 +2,9 @@
 #include "actions/ActnMan.h"
 #include "mainwindow/CHILDWIN.h"
 #include "mainwindow/FVEXAMain.h"
-#include "mainwindow/MDIArrange.h"
-#include "mainwindow/Memo.h"
-#include "mainwindow/TextBuffer.h"
+#include "controls/MDIArrange.h"
+#include "controls/Memo.h"
+#include "controls/TextBuffer.h"
 #include "TestUtil.h"
 
 #include <QDir>

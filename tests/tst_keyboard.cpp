@@ -5,7 +5,7 @@
 #include "dialogs/FVEXAFreqOpt.h"
 #include "mainwindow/CHILDWIN.h"
 #include "mainwindow/FVEXAMain.h"
-#include "mainwindow/Memo.h"
+#include "controls/Memo.h"
 #include "shell/Application.h"
 #include "shell/FVEXAAbout.h"
 #include "shell/Forms.h"

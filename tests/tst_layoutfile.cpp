@@ -8,7 +8,7 @@
 #include "actions/LayoutFile.h"
 #include "mainwindow/ActionBarViews.h"
 #include "mainwindow/FVEXAMain.h"
-#include "shell/FileName.h"
+#include "actions/FileName.h"
 #include "LayoutHost.h"
 #include "TestUtil.h"
 

@@ -10,8 +10,8 @@
 #include "mainwindow/ActionBarViews.h"
 #include "mainwindow/FVEXAMain.h"
 #include "mainwindow/MenuKeyCues.h"
-#include "mainwindow/Panel.h"
-#include "mainwindow/Splitter.h"
+#include "controls/Panel.h"
+#include "controls/Splitter.h"
 #include "shell/FVEXAAbout.h"
 #include "TestUtil.h"
 

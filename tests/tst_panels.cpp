@@ -2,12 +2,12 @@
 #include "actions/ActnBars.h"
 #include "actions/ActnMan.h"
 #include "mainwindow/ActionBarViews.h"
-#include "mainwindow/AlignLayout.h"
+#include "controls/AlignLayout.h"
 #include "mainwindow/CHILDWIN.h"
 #include "mainwindow/ChecklistPanel.h"
 #include "mainwindow/DialogPanel.h"
 #include "mainwindow/FVEXAMain.h"
-#include "mainwindow/Splitter.h"
+#include "controls/Splitter.h"
 #include "shell/Application.h"
 
 #include <QFile>
@@ -15,7 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include "mainwindow/Memo.h"
+#include "controls/Memo.h"
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>

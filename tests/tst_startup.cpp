@@ -1,7 +1,7 @@
 // Start-up and close of the main window: splash and its wait, the layout file, the hint rule; the About window.
 #include "actions/ActnBars.h"
 #include "actions/ActnMan.h"
-#include "mainwindow/Panel.h"
+#include "controls/Panel.h"
 #include "dialogs/FVEXAFreqOpt.h"
 #include "mainwindow/FVEXAMain.h"
 #include "shell/Application.h"
@@ -9,7 +9,7 @@
 #include "shell/FVEXAStartup.h"
 #include "shell/StartupWarmUp.h"
 #include "shell/TickCount.h"
-#include "shell/FileName.h"
+#include "actions/FileName.h"
 #include "shell/UVEXATools.h"
 #include "TestUtil.h"
 

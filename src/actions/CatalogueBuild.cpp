@@ -1,6 +1,6 @@
 // Turns the catalogue and bar design tables into actions and bar entries.
 #include "actions/ActnMan.h"
-#include "actions/CatalogueTest.h"
+#include "actions/CatalogueCommands.h"
 #include "mainwindow/FVEXAMain.h"
 
 #include <stdexcept>

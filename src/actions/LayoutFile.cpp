@@ -8,7 +8,7 @@
 
 #include "actions/FileReplace.h"
 #include "shell/Trace.h"
-#include "shell/FileName.h"
+#include "actions/FileName.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -5,15 +5,16 @@ target_sources(vexacore PRIVATE
   src/actions/IdleUpdate.h src/actions/IdleUpdate.cpp
   src/actions/ShortCut.h src/actions/ShortCut.cpp
   src/actions/ShortCutDispatcher.h src/actions/ShortCutDispatcher.cpp
-  src/actions/CatalogueTest.cpp
+  src/actions/CatalogueCommands.cpp
 )
 target_sources(vexacore PRIVATE
   src/actions/ActnBars.h src/actions/ActnBars.cpp
-  src/actions/CatalogueTest.h src/actions/CatalogueBuild.cpp
+  src/actions/CatalogueCommands.h src/actions/CatalogueBuild.cpp
 )
 target_sources(vexacore PRIVATE
   src/actions/JsonCursor.h src/actions/JsonCursor.cpp
   src/actions/LayoutFile.h src/actions/LayoutFile.cpp
+  src/actions/FileName.h src/actions/FileName.cpp
   src/actions/FileReplace.h src/actions/FileReplace.cpp
 )
 target_sources(vexacore PRIVATE src/actions/HotKeys.h src/actions/HotKeys.cpp)

@@ -5,8 +5,8 @@
 #include "actions/IdleUpdate.h"
 #include "actions/ShortCutDispatcher.h"
 #include "images/FRImageList.h"
-#include "mainwindow/FormPosition.h"
-#include "mainwindow/ProgramStyle.h"
+#include "controls/FormPosition.h"
+#include "shell/ProgramStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>

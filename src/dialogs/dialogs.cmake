@@ -1,7 +1,5 @@
 target_sources(vexacore PRIVATE
   src/dialogs/ParamDialogFrame.h src/dialogs/ParamDialogFrame.cpp
-  src/dialogs/Bevel.h src/dialogs/Bevel.cpp
-  src/dialogs/StringGrid.h src/dialogs/StringGrid.cpp
   src/dialogs/FVEXAFreqOpt.h src/dialogs/FVEXAFreqOpt.cpp src/dialogs/FVEXAFreqOpt.ui
   src/dialogs/FVEXAFreqScale.h src/dialogs/FVEXAFreqScale.cpp src/dialogs/FVEXAFreqScale.ui
   src/dialogs/FVEXAYOpt.h src/dialogs/FVEXAYOpt.cpp src/dialogs/FVEXAYOpt.ui

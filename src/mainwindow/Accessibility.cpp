@@ -5,7 +5,6 @@
 #include "actions/ActnMan.h"
 #include "actions/HotKeys.h"
 #include "mainwindow/ActionBarViews.h"
-#include "mainwindow/ChecklistPanel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -228,19 +227,6 @@ public:
     }
 };
 
-// A panel that draws a caption: static text, named by its caption.
-class TCaptionPanelAccessible : public QAccessibleWidget
-{
-public:
-    explicit TCaptionPanelAccessible(TCaptionPanel *panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return StripHotKey(static_cast<TCaptionPanel *>(widget())->Caption());
-        return QAccessibleWidget::text(t);
-    }
-};
-
 QAccessibleInterface *Factory(const QString &, QObject *object)
 {
     if (auto *row = qobject_cast<QAction *>(object); row && !ActionViews::PathOfRow(row).Bar.isEmpty()) {
@@ -252,8 +238,6 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
     if (auto *button = qobject_cast<QToolButton *>(object);
         button && qobject_cast<TActionToolBar *>(button->parentWidget()) && button->defaultAction())
         return new TBarButtonAccessible(button);
-    if (auto *panel = qobject_cast<TCaptionPanel *>(object))
-        return new TCaptionPanelAccessible(panel);
     return nullptr;
 }
 

@@ -12,9 +12,9 @@ QString ShownToolTip(const TActionManager &manager, const TActionClientItem &ite
 }
 
 /*!
-  Makes the controls that draw their own text read out what they show: a
-  menu entry its caption and its shortcut as key binding, a bar's button
-  the tool tip it shows as description (none where none shows), a caption
-  panel its caption as static text. Installs itself once; safe to call often.
+  Makes the bars' entries read out what they show: a menu entry its caption
+  and its shortcut as key binding, a bar's button the tool tip it shows as
+  description (none where none shows). Installs itself once; safe to call
+  often.
 */
 void InstallAccessibility();

@@ -1,7 +1,7 @@
 #include "mainwindow/CHILDWIN.h"
 
 #include "actions/ShortCutDispatcher.h"
-#include "mainwindow/Memo.h"
+#include "controls/Memo.h"
 #include "shell/Trace.h"
 
 #include <QFile>

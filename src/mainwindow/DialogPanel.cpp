@@ -2,10 +2,10 @@
 
 #include "actions/ActnMan.h"
 #include "images/FRImageList.h"
-#include "mainwindow/AlignLayout.h"
+#include "controls/AlignLayout.h"
 #include "mainwindow/ChecklistPanel.h"
 #include "mainwindow/FVEXAMain.h"
-#include "mainwindow/Splitter.h"
+#include "controls/Splitter.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

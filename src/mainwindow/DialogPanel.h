@@ -1,7 +1,7 @@
 // The dialog panel that can host a form inside the main window, and the main window's dialog and equipment managers.
 #pragma once
 
-#include "actions/CatalogueTest.h"
+#include "actions/CatalogueCommands.h"
 
 #include <QPointer>
 #include <QWidget>

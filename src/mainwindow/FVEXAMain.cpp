@@ -1,22 +1,23 @@
 #include "mainwindow/FVEXAMain.h"
-#include "mainwindow/MDIArrange.h"
-#include "mainwindow/MDIClient.h"
+#include "controls/MDIArrange.h"
+#include "controls/MDIClient.h"
 #include "shell/Trace.h"
 
 #include "actions/ActnBars.h"
 #include "actions/ActnMan.h"
-#include "actions/CatalogueTest.h"
+#include "actions/CatalogueCommands.h"
 #include "actions/ShortCutDispatcher.h"
 #include "mainwindow/ActionBarViews.h"
-#include "mainwindow/AlignLayout.h"
+#include "controls/AlignLayout.h"
 #include "mainwindow/CHILDWIN.h"
-#include "mainwindow/Memo.h"
+#include "controls/Memo.h"
 #include "mainwindow/ChecklistPanel.h"
-#include "mainwindow/CoolBar.h"
+#include "mainwindow/DialogPanel.h"
+#include "controls/CoolBar.h"
 #include "mainwindow/CustomizeDlg.h"
-#include "mainwindow/Panel.h"
-#include "mainwindow/ProgramStyle.h"
-#include "mainwindow/Splitter.h"
+#include "controls/Panel.h"
+#include "shell/ProgramStyle.h"
+#include "controls/Splitter.h"
 #include "dialogs/FVEXAFreqOpt.h"
 #include "dialogs/FVEXAFreqScale.h"
 #include "dialogs/FVEXAModOpt.h"
@@ -97,7 +98,7 @@ TFormVEXAMain::TFormVEXAMain(QWidget *parent) : QMainWindow(TProgramStyle::Insta
     CreateControls();
     CreateBars();
     CreateCatalogue();
-    CreatePanels(*this);
+    CreatePanels();
 
     TShortCutDispatcher &dispatcher = TShortCutDispatcher::Instance();
     dispatcher.RegisterForm(this, {ActionManagerTest, ActionManagerChecklist, ActionManagerDialog,
@@ -109,6 +110,15 @@ TFormVEXAMain::~TFormVEXAMain()
 {
     if (FormVEXAMain == this)
         FormVEXAMain = nullptr;
+}
+
+void TFormVEXAMain::CreatePanels()
+{
+    CreateChecklistPanel(*this);
+    CreateChecklistActions(*this);
+    CreateActions(*this, *ActionManagerDialog, ActionRowsDialog());
+    CreateActions(*this, *ActionManagerEquipment, ActionRowsEquipment());
+    CreateDialogPanel(*this);
 }
 
 void TFormVEXAMain::CreateControls()

@@ -3,7 +3,7 @@
 
 #include "actions/ActionHost.h"
 #include "actions/ActnList.h"
-#include "mainwindow/MDIClient.h"
+#include "controls/MDIClient.h"
 #include "shell/SessionClient.h"
 #include "shell/TickCount.h"
 
@@ -335,6 +335,8 @@ private:
     void CreateControls();
     void CreateBars();
     void CreateCatalogue();
+    //! The checklist panel, the dialog panel and the three small managers that fill them.
+    void CreatePanels();
     //! The toolbar a "Toolbars" toggle action stands for.
     QWidget *ToolbarOf(QObject *toggle) const;
     //! The document windows that cascading and tiling place, back to front, maximised ones restored;

@@ -1,9 +1,9 @@
 #include "shell/FVEXAAbout.h"
 
 #include "images/FRImageList.h"
-#include "mainwindow/FormPosition.h"
-#include "mainwindow/Panel.h"
-#include "mainwindow/ProgramStyle.h"
+#include "controls/FormPosition.h"
+#include "controls/Panel.h"
+#include "shell/ProgramStyle.h"
 #include "shell/UVEXATools.h"
 
 #include <QLabel>

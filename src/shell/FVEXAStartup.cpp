@@ -1,8 +1,8 @@
 #include "shell/FVEXAStartup.h"
 
-#include "mainwindow/FormPosition.h"
-#include "mainwindow/Panel.h"
-#include "mainwindow/ProgramStyle.h"
+#include "controls/FormPosition.h"
+#include "controls/Panel.h"
+#include "shell/ProgramStyle.h"
 #include "shell/UVEXATools.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "shell/ProductPanel.h"
 
 #include "images/FRImageList.h"
-#include "mainwindow/Panel.h"
+#include "controls/Panel.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "shell/UVEXATools.h"
 
-#include "shell/FileName.h"
+#include "actions/FileName.h"
 #include "shell/VersionBlock.h"
 
 #include <unistd.h>

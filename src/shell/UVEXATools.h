@@ -20,7 +20,7 @@ inline constexpr char NoFileVersionText[] = "<no file version number available>"
 
 // Directory of the running program file, with its trailing '/', so that a
 // file name can be appended directly. Computed anew on each call. Whatever
-// bytes the directory's name holds survive: EncodeFileName (shell/FileName.h)
+// bytes the directory's name holds survive: EncodeFileName (actions/FileName.h)
 // gives them back.
 QString GetProgramPath();
 

@@ -1,4 +1,4 @@
-#include "mainwindow/AlignLayout.h"
+#include "controls/AlignLayout.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/Memo.h"
+#include "controls/Memo.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

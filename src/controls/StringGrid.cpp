@@ -1,4 +1,4 @@
-#include "dialogs/StringGrid.h"
+#include "controls/StringGrid.h"
 
 TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
 {

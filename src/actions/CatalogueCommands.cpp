@@ -1,5 +1,5 @@
 // The catalogue of ActionManagerTest: its 149 actions in list order, and the design of its six bars.
-#include "actions/CatalogueTest.h"
+#include "actions/CatalogueCommands.h"
 
 #include "mainwindow/FVEXAMain.h"
 

@@ -1,6 +1,6 @@
-#include "mainwindow/Splitter.h"
+#include "controls/Splitter.h"
 
-#include "mainwindow/AlignLayout.h"
+#include "controls/AlignLayout.h"
 
 #include <QMouseEvent>
 #include <QPainter>

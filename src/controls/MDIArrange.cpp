@@ -1,4 +1,4 @@
-#include "mainwindow/MDIArrange.h"
+#include "controls/MDIArrange.h"
 
 #include <QtGlobal>
 

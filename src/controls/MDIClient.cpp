@@ -1,4 +1,4 @@
-#include "mainwindow/MDIClient.h"
+#include "controls/MDIClient.h"
 
 #include <QKeyEvent>
 #include <QMdiSubWindow>

@@ -1,4 +1,4 @@
-#include "dialogs/Bevel.h"
+#include "controls/Bevel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/ProgramStyle.h"
+#include "shell/ProgramStyle.h"
 
 #include "images/FRImageList.h"
 #include "shell/ProgramFonts.h"

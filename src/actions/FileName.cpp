@@ -1,4 +1,4 @@
-#include "shell/FileName.h"
+#include "actions/FileName.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/CoolBar.h"
+#include "controls/CoolBar.h"
 
 #include <QEvent>
 #include <QPainter>

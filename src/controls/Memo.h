@@ -1,7 +1,7 @@
 // The platform's memo: a plain multi-line text editor that lays out only the lines it shows.
 #pragma once
 
-#include "mainwindow/TextBuffer.h"
+#include "controls/TextBuffer.h"
 
 #include <QBasicTimer>
 #include <QHash>

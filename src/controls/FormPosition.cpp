@@ -1,4 +1,4 @@
-#include "mainwindow/FormPosition.h"
+#include "controls/FormPosition.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "mainwindow/TextBuffer.h"
+#include "controls/TextBuffer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "mainwindow/Panel.h"
+#include "controls/Panel.h"
 
 #include <QPainter>
 
