@@ -40,7 +40,7 @@ bool DoubleScale()
     return qApp->devicePixelRatio() != 1.0;
 }
 
-// A pixel's colour as red, green and blue, whatever colour spec either side carries.
+// A pixel's colour as red, green and blue, whatever colour model either side carries.
 QRgb Rgb(const QColor &colour)
 {
     return colour.rgb();
