@@ -29,6 +29,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include "TestUtil.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -536,12 +538,7 @@ int main(int argc, char *argv[])
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     }
-    static std::uint32_t now = 0;
-    TFormVEXAMain::StartupClock.Tick = [] { return now += 500; };
-    TApplication app(argc, argv);
-    app.SetTitle(QStringLiteral("VEXA-TOLM"));
-    TestLooks test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWithProgramApplication<TestLooks>(argc, argv);
 }
 
 #include "tst_looks.moc"
