@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build binutils
+  build-essential cmake ninja-build binutils dpkg-dev file
   qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
   fonts-dejavu-core fonts-wine fontconfig e2fsprogs
   xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick desktop-file-utils
